@@ -97,7 +97,8 @@ int SolveRange(const SolveOptions& options) {
     double totalSeconds = 0.0;
     for (std::uint64_t number = options.deals->first; number <= options.deals->second; ++number) {
         session.Start(std::to_string(code), std::to_string(number));
-        const engine::SolveResult result = engine::Solve(session.Commands(), options.limits);
+        const engine::SolveResult result =
+            engine::Solve(session.Commands(), options.limits, engine::WinningLine::AsFound);
         ++counts[result.verdict];
         totalSeconds += result.seconds;
         std::cout << number << ' ' << engine::VerdictText(result.verdict) << ' '

@@ -9,11 +9,14 @@
 #include "engine/legal_actions.h"
 #include "engine/lifecycle.h"
 #include "engine/lifecycle_setup.h"
+#include "engine/move_validation.h"
+#include "engine/pickup.h"
 #include "engine/scripted_host.h"
 #include "engine/undo_log.h"
 #include "model/catalogue.h"
 #include "model/game_number.h"
 #include "model/games_dat.h"
+#include "model/piles_in_use.h"
 
 namespace cw {
 namespace {
@@ -106,6 +109,56 @@ TEST_F(CatalogueLifecycle, RandomPlayUndoRedoAndRestart) {
             engine::EndGame(command);
         }
         EXPECT_TRUE(someOpeningOffersAMove) << name << ": none of the openings offers anything to do";
+    }
+}
+
+// Every card any rule lets the player lift, against every pile that would take it: what the quick
+// paths of the legal-move search (its first look at each pile, its stop at the first card that
+// cannot be lifted) must agree with.
+std::vector<engine::PlayAction> EveryMoveJudgedInFull(const model::GameContext& game) {
+    std::vector<engine::PlayAction> moves;
+    const std::vector<model::PileRef> piles = model::PilesInUse(game.rules, game.table);
+    for (const model::PileRef source : piles) {
+        if (source == model::Stock())
+            continue;
+        for (const model::CardCode card : game.table.piles.Cards(source)) {
+            const auto held = model::IsRealCard(card) && !game.table.IsFaceDown(card)
+                                  ? engine::CanPickUp(game, card)
+                                  : std::nullopt;
+            if (!held)
+                continue;
+            for (const model::PileRef target : piles) {
+                if (target != source && target.group != model::PileGroup::Stock && engine::CanDropOn(game, *held, target))
+                    moves.push_back({engine::PlayAction::Kind::Move, card, target, source});
+            }
+        }
+    }
+    return moves;
+}
+
+bool SameMove(const engine::PlayAction& a, const engine::PlayAction& b) {
+    return a.card == b.card && a.target == b.target && a.source == b.source;
+}
+
+TEST_F(CatalogueLifecycle, LegalMovesAreEveryMoveTheFullJudgementAllows) {
+    ASSERT_FALSE(codes.empty());
+    constexpr int Moves = 60;
+    for (int code : codes) {
+        const std::string name = model::GameName(game, code);
+        SCOPED_TRACE(name);
+        model::SetCurrentGameNumber(game.status, *model::GameNumber::Parse(std::to_string(code * 1000 + 7)));
+        ASSERT_TRUE(engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
+        std::mt19937 randomMoves(static_cast<unsigned>(code * 17 + 3));
+        for (int played = 0; played < Moves && command.flags.inProgress; ++played) {
+            const std::vector<engine::PlayAction> fast = engine::LegalMoves(game);
+            const std::vector<engine::PlayAction> full = EveryMoveJudgedInFull(game);
+            ASSERT_TRUE(std::is_permutation(fast.begin(), fast.end(), full.begin(), full.end(), SameMove))
+                << "after move " << played << ": " << fast.size() << " moves found, " << full.size()
+                << " allowed";
+            if (!PlayOne(randomMoves))
+                break;
+        }
+        engine::EndGame(command);
     }
 }
 

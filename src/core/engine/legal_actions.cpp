@@ -36,8 +36,20 @@ void CandidateCards(const model::Table& table, PileRef pile, std::vector<CardCod
     }
 }
 
-void AddMovesFrom(const model::GameContext& game, PileRef source, const std::vector<PileRef>& piles,
-                  bool stopAtFirstRefusal, std::vector<PlayAction>& moves) {
+// The piles that may take a card, each with its quick first look.
+struct Targets {
+    std::vector<PileRef> piles;
+    std::vector<DropPrefilter> looks;
+
+    explicit Targets(const model::GameContext& game) : piles(model::PilesInUse(game.rules, game.table)) {
+        looks.reserve(piles.size());
+        for (const PileRef pile : piles)
+            looks.emplace_back(game, pile);
+    }
+};
+
+void AddMovesFrom(const model::GameContext& game, PileRef source, const Targets& targets, bool stopAtFirstRefusal,
+                  std::vector<PlayAction>& moves) {
     std::vector<CardCode> cards;
     CandidateCards(game.table, source, cards);
     // The liftable cards are found from the top down, so that the first card that cannot be
@@ -50,8 +62,10 @@ void AddMovesFrom(const model::GameContext& game, PileRef source, const std::vec
             break;
     }
     for (auto held = lifts.rbegin(); held != lifts.rend(); ++held) {
-        for (const PileRef target : piles) {
-            if (target != source && IsTarget(target) && CanDropOn(game, *held, target))
+        for (size_t i = 0; i < targets.piles.size(); ++i) {
+            const PileRef target = targets.piles[i];
+            if (target != source && IsTarget(target) && targets.looks[i].MayTake(held->card) &&
+                CanDropOn(game, *held, target))
                 moves.push_back({PlayAction::Kind::Move, held->card, target, source});
         }
     }
@@ -72,18 +86,17 @@ std::string PlayAction::Command() const {
 }
 
 std::vector<PlayAction> LegalMoves(const model::GameContext& game) {
-    const std::vector<PileRef> piles = model::PilesInUse(game.rules, game.table);
+    const Targets targets(game);
     std::vector<PlayAction> moves;
     const bool stop = LiftingStopsAtFirstRefusal(game.rules);
-    for (const PileRef source : piles)
-        AddMovesFrom(game, source, piles, stop, moves);
+    for (const PileRef source : targets.piles)
+        AddMovesFrom(game, source, targets, stop, moves);
     return moves;
 }
 
 std::vector<PlayAction> LegalMovesFrom(const model::GameContext& game, PileRef source) {
     std::vector<PlayAction> moves;
-    AddMovesFrom(game, source, model::PilesInUse(game.rules, game.table),
-                 LiftingStopsAtFirstRefusal(game.rules), moves);
+    AddMovesFrom(game, source, Targets(game), LiftingStopsAtFirstRefusal(game.rules), moves);
     return moves;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <optional>
 #include <string_view>
 
@@ -70,6 +72,21 @@ bool JudgeGeneric(const GameContext& context, const Held& held, const Placement&
 // The pile's placement values for a card on tableau pile n (number from 1), top taken from the table.
 Placement TableauPlacement(const GameContext& context, int pile);
 Placement FoundationPlacement(const GameContext& context, int foundation);
+
+// A quick first look for callers that ask one pile about many cards (the legal-move search):
+// whether the pile could take the card at all, from its top card's suit and rank alone. False only
+// where `CanDropOn` refuses too; true promises nothing.
+class DropPrefilter {
+public:
+    DropPrefilter(const GameContext& context, PileRef target);
+    bool MayTake(CardCode card) const;
+
+private:
+    // Where the pile is begun and judged by the plain suit relation and rank step, the suits and
+    // ranks it could take (bit n for suit or rank n); every bit set otherwise.
+    std::uint32_t suits_ = ~0u;
+    std::uint32_t ranks_ = ~0u;
+};
 
 // Does the held run starting at the card obey GroupSequenceRule for tableau pile n.
 bool GroupFollowsRule(const GameContext& context, CardCode card, int pile);

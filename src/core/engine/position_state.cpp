@@ -6,6 +6,13 @@ PositionState CapturePosition(const model::GameContext& game) {
     return {game.table, game.counters, game.mainGame.slots, game.history};
 }
 
+void CapturePosition(const model::GameContext& game, PositionState& into) {
+    into.table = game.table;
+    into.counters = game.counters;
+    into.slots = game.mainGame.slots;
+    into.history = game.history;
+}
+
 void RestorePosition(model::GameContext& game, const PositionState& state) {
     game.table = state.table;
     game.counters = state.counters;

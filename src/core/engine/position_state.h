@@ -18,6 +18,8 @@ struct PositionState {
 };
 
 PositionState CapturePosition(const model::GameContext& game);
+// The same into a state held already, reusing its memory.
+void CapturePosition(const model::GameContext& game, PositionState& into);
 void RestorePosition(model::GameContext& game, const PositionState& state);
 
 // A hash of what the rules read: the cards and faces, the pass through the stock and the game's

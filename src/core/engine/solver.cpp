@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/move_validation.h"
 #include "engine/position_state.h"
+#include "engine/solver_ring_card.h"
 #include "engine/stock.h"
 #include "engine/win_loss.h"
 
@@ -288,7 +289,7 @@ private:
 // stock from the top): every point of the ring is reached by clicking alone.
 class SearchKey {
 public:
-    explicit SearchKey(const GameContext& game) : stockRotates_(StockRotates(game.rules)) {
+    explicit SearchKey(const GameContext& game) : stockRotates_(StockTurnsAsOneRing(game.rules)) {
         for (const PileGroup group : Groups)
             interchangeable_[Index(group)] =
                 LikePilesInterchangeable(game.rules, group, game.table.ActiveCount(group));
@@ -327,14 +328,6 @@ private:
         return hash ^ (hash >> 29);
     }
 
-    static bool StockRotates(const model::RuleTable& rules) {
-        return rules.Get(Row::StockClickMode) == 1 && rules.Get(Row::TurnCount) == 1 &&
-               rules.Get(Row::DealCount) == -1 && rules.Get(Row::RedealMode) == 0 &&
-               rules.Get(Row::WasteTurnRule) == 0 && rules.Get(Row::StockFirstRule) == 0 &&
-               rules.Get(Row::SpecialGameCode) == 0 && rules.Get(Row::StockDealsToTableau) == 0 &&
-               rules.Get(Row::StockDealsToReserves) == 0;
-    }
-
     static std::uint64_t RingHash(const model::Table& table) {
         const auto waste = table.piles.Cards(model::Waste());
         const auto stock = table.piles.Cards(model::Stock());
@@ -367,11 +360,34 @@ struct SearchNode {
     int depth = 0;
 };
 
-// A position waiting to be expanded. The state is held by pointer so the heap moves little.
+// A position waiting to be expanded; its state lies in the search's store.
 struct OpenPosition {
     int distance = 0;
     std::int32_t node = 0;
-    std::unique_ptr<PositionState> state;
+    std::int32_t state = 0;
+    CardCode mustUse = model::Card::NoCard; // the card the next move must use (`RingCardRule`)
+};
+
+// The states of the waiting positions. A state given back is written over by the next one kept,
+// reusing its memory: a search would otherwise spend much of its time allocating.
+class StateStore {
+public:
+    std::int32_t Keep(const model::GameContext& game) {
+        if (free_.empty()) {
+            states_.emplace_back();
+            free_.push_back(static_cast<std::int32_t>(states_.size() - 1));
+        }
+        const std::int32_t index = free_.back();
+        free_.pop_back();
+        CapturePosition(game, states_[static_cast<size_t>(index)]);
+        return index;
+    }
+    const PositionState& operator[](std::int32_t index) const { return states_[static_cast<size_t>(index)]; }
+    void GiveBack(std::int32_t index) { free_.push_back(index); }
+
+private:
+    std::deque<PositionState> states_; // a deque, so that a state stays put while others are added
+    std::vector<std::int32_t> free_;
 };
 
 // Nearest to a win first; among equals the newest, so that a promising line is followed on.
@@ -385,7 +401,7 @@ class Search {
 public:
     Search(CommandContext& context, const SolverLimits& limits)
         : context_(context), game_(context.game), limits_(limits), start_(Clock::now()), key_(game_),
-          estimate_(game_) {}
+          estimate_(game_), ringCard_(game_), ringStock_(StockTurnsAsOneRing(game_.rules)) {}
 
     SolveResult Run() {
         SolveResult result;
@@ -395,14 +411,16 @@ public:
         }
         visited_.Insert(key_(game_));
         nodes_.push_back({});
-        Push(0, estimate_.Distance(game_), std::make_unique<PositionState>(CapturePosition(game_)));
+        Push(0, estimate_.Distance(game_), model::Card::NoCard);
         while (!open_.empty()) {
             if (OutOfLimits())
                 return Finish(result);
             std::pop_heap(open_.begin(), open_.end(), ExpandLater);
-            OpenPosition next = std::move(open_.back());
+            const OpenPosition next = open_.back();
             open_.pop_back();
-            if (const std::optional<std::int32_t> won = Expand(next.node, *next.state)) {
+            const std::optional<std::int32_t> won = Expand(next.node, states_[next.state], next.mustUse);
+            states_.GiveBack(next.state);
+            if (won) {
                 result.verdict = Verdict::Winnable;
                 result.line = LineTo(*won);
                 return Finish(result);
@@ -415,14 +433,15 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Push(std::int32_t node, int distance, std::unique_ptr<PositionState> state) {
-        open_.push_back({distance, node, std::move(state)});
+    // Queues the position in the game context.
+    void Push(std::int32_t node, int distance, CardCode mustUse) {
+        open_.push_back({distance, node, states_.Keep(game_), mustUse});
         std::push_heap(open_.begin(), open_.end(), ExpandLater);
     }
 
     // Tries every action of the position and queues the new positions; the node of a won
     // position when one is reached.
-    std::optional<std::int32_t> Expand(std::int32_t node, const PositionState& state) {
+    std::optional<std::int32_t> Expand(std::int32_t node, const PositionState& state, CardCode mustUse) {
         ++positions_;
         RestorePosition(game_, state);
         const Orderer orderer(game_);
@@ -434,7 +453,8 @@ private:
         const WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state);
-            if (const auto won = TryChild(node, action, 0, orderer.Aimless(action) ? AimlessPenalty : 0))
+            if (const auto won =
+                    TryChild(node, action, mustUse, orderer.Aimless(action) ? AimlessPenalty : 0))
                 return won;
         }
         if (worth.forced)
@@ -442,51 +462,69 @@ private:
         // With passes limited every click spends the stock for good, so it is a step of its own.
         if (game_.rules.Get(Row::DealCount) != -1) {
             RestorePosition(game_, state);
-            return TryChild(node, PlayAction{}, 0);
+            return TryChild(node, PlayAction{}, mustUse);
         }
-        return ExpandThroughStock(node, state);
+        return ExpandThroughStock(node, state, mustUse);
     }
 
     // Playing a card that the stock turns up takes clicks first, and each click alone is a
     // position of its own that would drown the search. With unlimited passes, clicks that only
     // turn the stock to the waste commute with every other move, so they are tried only together
     // with the move of the card they turn up.
-    std::optional<std::int32_t> ExpandThroughStock(std::int32_t node, const PositionState& state) {
+    std::optional<std::int32_t> ExpandThroughStock(std::int32_t node, const PositionState& state, CardCode mustUse) {
         RestorePosition(game_, state);
-        const std::size_t startKey = PositionKey(game_);
-        const int maxClicks =
-            4 * (game_.table.piles.Size(model::Stock()) + game_.table.piles.Size(model::Waste())) + 4;
+        const int cards = game_.table.piles.Size(model::Stock()) + game_.table.piles.Size(model::Waste());
+        // A ring shows each of its cards once in as many clicks as it has cards; other stocks are
+        // watched until they come back to where they started.
+        const std::size_t startKey = ringStock_ ? 0 : PositionKey(game_);
+        const int maxClicks = ringStock_ ? cards : 4 * cards + 4;
         for (int clicks = 1; clicks <= maxClicks; ++clicks) {
             if (!Perform(context_, PlayAction{}))
                 break;
-            if (!OnlyStockAndWasteDiffer(state)) {
-                // The click deals to the tableau or the reserves: a step of its own.
-                if (clicks > 1)
+            if (!ringStock_) {
+                if (!OnlyStockAndWasteDiffer(state)) {
+                    // The click deals to the tableau or the reserves: a step of its own.
+                    if (clicks > 1)
+                        break;
+                    RestorePosition(game_, state);
+                    return TryChild(node, PlayAction{}, mustUse);
+                }
+                if (PositionKey(game_) == startKey)
                     break;
-                RestorePosition(game_, state);
-                return TryChild(node, PlayAction{}, 0);
             }
-            if (PositionKey(game_) == startKey)
-                break;
-            const PositionState turned = CapturePosition(game_);
-            for (const PlayAction& move : LegalMovesFrom(game_, model::Waste())) {
-                RestorePosition(game_, turned);
-                if (const auto won = TryChild(node, move, clicks))
+            const std::vector<PlayAction> moves = LegalMovesFrom(game_, model::Waste());
+            if (moves.empty())
+                continue;
+            CapturePosition(game_, turned_);
+            for (const PlayAction& move : moves) {
+                RestorePosition(game_, turned_);
+                if (const auto won = TryChild(node, move, mustUse, 0, clicks))
                     return won;
             }
-            RestorePosition(game_, turned);
+            RestorePosition(game_, turned_);
         }
         return std::nullopt;
     }
 
     // Carries the action out on the position in the game context and queues the position reached
-    // when it is new; its node when it is won.
-    std::optional<std::int32_t> TryChild(std::int32_t node, const PlayAction& action, int stockClicksBefore,
-                                         int penalty = 0) {
+    // when it is new; its node when it is won. An action that does not use the card the position
+    // must use is not tried.
+    std::optional<std::int32_t> TryChild(std::int32_t node, const PlayAction& action, CardCode mustUse,
+                                         int penalty = 0, int stockClicksBefore = 0) {
+        std::optional<PileRef> mustUsePile;
+        if (mustUse != model::Card::NoCard) {
+            if (action.IsMove() && !RingCardRule::MoveUses(game_, action, mustUse))
+                return std::nullopt;
+            mustUsePile = game_.table.PileOf(mustUse);
+        }
+        const std::optional<CardCode> nextMustUse = ringCard_.CardToUse(action);
         if (!Perform(context_, action))
             return std::nullopt;
         const bool won = IsWon(game_);
-        if (!won && !visited_.Insert(key_(game_)))
+        if (!won && mustUsePile && !action.IsMove() && !RingCardRule::WasUsed(game_, *mustUsePile, mustUse))
+            return std::nullopt;
+        const CardCode childMustUse = nextMustUse.value_or(model::Card::NoCard);
+        if (!won && !visited_.Insert(KeyOf(childMustUse)))
             return std::nullopt;
         const auto child = static_cast<std::int32_t>(nodes_.size());
         const int depth = nodes_[static_cast<size_t>(node)].depth + 1;
@@ -494,8 +532,14 @@ private:
         if (won)
             return child;
         const int distance = estimate_.Distance(game_) + DepthWeight * depth + penalty;
-        Push(child, distance, std::make_unique<PositionState>(CapturePosition(game_)));
+        Push(child, distance, childMustUse);
         return std::nullopt;
+    }
+
+    // A position that must use a card is another search position than the same table free.
+    std::size_t KeyOf(CardCode mustUse) {
+        const std::size_t key = key_(game_);
+        return mustUse == model::Card::NoCard ? key : (key ^ (0x51ed27ull + static_cast<std::size_t>(mustUse))) * 0x9e3779b97f4a7c15ull;
     }
 
     bool OnlyStockAndWasteDiffer(const PositionState& state) const {
@@ -551,9 +595,13 @@ private:
     Clock::time_point start_;
     SearchKey key_;
     Estimate estimate_;
+    RingCardRule ringCard_;
+    bool ringStock_;
     PositionKeySet visited_;
+    PositionState turned_; // the stock turned to a card, while its moves are tried
     std::vector<SearchNode> nodes_;
     std::vector<OpenPosition> open_;
+    StateStore states_;
     std::int64_t positions_ = 0;
     unsigned checks_ = 0;
 };
@@ -622,11 +670,11 @@ private:
 
 } // namespace
 
-SolveResult Solve(CommandContext& context, const SolverLimits& limits) {
+SolveResult Solve(CommandContext& context, const SolverLimits& limits, WinningLine wanted) {
     const SearchSandbox sandbox(context);
     const PositionState start = CapturePosition(context.game);
     SolveResult result = Search(context, limits).Run();
-    if (result.verdict == Verdict::Winnable)
+    if (result.verdict == Verdict::Winnable && wanted == WinningLine::Shortened)
         result.line = ShortenLine(context, start, result.line);
     return result;
 }

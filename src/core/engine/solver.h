@@ -23,10 +23,15 @@ struct SolveResult {
     double seconds = 0.0;
 };
 
+// What a caller wants of a winning line: as short as a walk along it can make it, or only to know
+// that there is one (the line is then as found, which spares the walk).
+enum class WinningLine { Shortened, AsFound };
+
 // Searches the position of the game in play for a win, through the same judgement and executor as
 // play. Like the solvers of other patience programs it knows the face-down cards and the stock
 // order. The game context is left as it was.
-SolveResult Solve(CommandContext& context, const SolverLimits& limits);
+SolveResult Solve(CommandContext& context, const SolverLimits& limits,
+                  WinningLine wanted = WinningLine::Shortened);
 
 // "winnable", "not winnable", "unknown".
 const char* VerdictText(Verdict verdict);

@@ -606,6 +606,13 @@ bool StockDealWaitsForFullTableau(const GameContext& context) {
            FirstOrLastTableauValue(context, DealValue::RowWhenNoGaps);
 }
 
+bool StockTurnsAsOneRing(const model::RuleTable& rules) {
+    return rules.Get(Row::StockClickMode) == 1 && rules.Get(Row::TurnCount) == 1 && rules.Get(Row::DealCount) == -1 &&
+           rules.Get(Row::RedealMode) == 0 && rules.Get(Row::WasteTurnRule) == 0 &&
+           rules.Get(Row::StockFirstRule) == 0 && rules.Get(Row::SpecialGameCode) == 0 &&
+           rules.Get(Row::StockDealsToTableau) == 0 && rules.Get(Row::StockDealsToReserves) == 0;
+}
+
 std::string_view StockReleaseCommand(const GameContext& context) {
     return context.rules.Get(Row::StockClickMode) == 1 ? TurnCommand : RedealCommand;
 }

@@ -118,6 +118,10 @@ std::string_view StockReleaseCommand(const GameContext& context);
 
 // Whether a press on the stock deals only while every tableau pile holds a card.
 bool StockDealWaitsForFullTableau(const GameContext& context);
+// Whether presses on the stock only turn one card at a time to the waste, through unlimited
+// passes, with nothing else telling the turns apart: then the stock and waste are one ring of
+// cards, every card of it within reach by pressing alone.
+bool StockTurnsAsOneRing(const model::RuleTable& rules);
 // Where the pressed-button image goes: the stock spot in games whose stock deals on click, the waste
 // spot in turning games; nothing in other games.
 std::optional<PileRef> StockButtonSpot(const GameContext& context);
