@@ -23,7 +23,7 @@ constexpr Command Commands[] = {
     {"moves", "moves <game> <number> [FILE]", 2, 3, cw::cli::Moves},
     {"play", "play <game> <number> [FILE]", 2, 3, cw::cli::Play},
     {"solve",
-     "solve <game> <number> [FILE] [--line] [--stats] [--nodes N] [--seconds S] | solve <game> --deals A-B",
+     "solve <game> <number> [FILE] [--line] [--stats] [--nodes N] [--seconds S] | solve <game> --deals A-B [--stats]",
      1, 9, cw::cli::Solve},
 };
 

@@ -68,7 +68,7 @@ SolveOptions ParseOptions(Arguments arguments) {
     if (options.positional.size() < wanted || options.positional.size() > wanted + (options.deals ? 0 : 1))
         throw CommandFailure{
             "usage: cardwise-cli solve <game> <number> [FILE] [--line] [--stats] [--nodes N] [--seconds S]\n"
-            "       cardwise-cli solve <game> --deals A-B [--nodes N] [--seconds S]",
+            "       cardwise-cli solve <game> --deals A-B [--stats] [--nodes N] [--seconds S]",
             2};
     return options;
 }
@@ -95,18 +95,28 @@ int SolveRange(const SolveOptions& options) {
     const int code = session.ResolveGame(options.positional[0]);
     std::map<engine::Verdict, int> counts;
     double totalSeconds = 0.0;
+    std::int64_t totalPositions = 0;
     for (std::uint64_t number = options.deals->first; number <= options.deals->second; ++number) {
         session.Start(std::to_string(code), std::to_string(number));
         const engine::SolveResult result =
             engine::Solve(session.Commands(), options.limits, engine::WinningLine::AsFound);
         ++counts[result.verdict];
         totalSeconds += result.seconds;
+        totalPositions += result.positions;
         std::cout << number << ' ' << engine::VerdictText(result.verdict) << ' '
-                  << static_cast<long long>(result.seconds * 1000.0 + 0.5) << '\n';
+                  << static_cast<long long>(result.seconds * 1000.0 + 0.5);
+        if (options.printStats)
+            std::cout << ' ' << result.positions;
+        std::cout << '\n';
     }
     std::cout << "winnable " << counts[engine::Verdict::Winnable] << ", not winnable "
               << counts[engine::Verdict::NotWinnable] << ", unknown " << counts[engine::Verdict::Unknown]
-              << ", total " << static_cast<long long>(totalSeconds * 1000.0 + 0.5) << " ms\n";
+              << ", total " << static_cast<long long>(totalSeconds * 1000.0 + 0.5) << " ms";
+    // Positions, unlike time, come out the same on every machine: what a change to the search is
+    // judged by.
+    if (options.printStats)
+        std::cout << ", " << totalPositions << " positions";
+    std::cout << '\n';
     return 0;
 }
 

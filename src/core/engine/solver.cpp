@@ -101,6 +101,48 @@ bool SafeToFoundation(const GameContext& game, CardCode card, bool uniformTablea
     return true;
 }
 
+// Whether every tableau pile builds down in alternating colours and one deck's suits each go to one
+// foundation from the Ace up: then how far each suit is home tells which cards may still be wanted.
+bool PlainAlternatingGame(const GameContext& game) {
+    const auto everyPile = [&](PileGroup group, int block, int value) {
+        for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+            if (game.rules.Get(block, slot) != value)
+                return false;
+        }
+        return true;
+    };
+    return game.rules.Get(Row::DeckSize) == model::Card::CardsPerDeck &&
+           game.table.ActiveCount(PileGroup::Foundation) == 4 && game.rules.Get(Row::SpecialGameCode) == 0 &&
+           everyPile(PileGroup::Foundation, Row::FoundationBuildCode, model::BuildCode::InSuit) &&
+           everyPile(PileGroup::Foundation, Row::FoundationDirection, model::Direction::Up) &&
+           everyPile(PileGroup::Foundation, Row::FoundationStartRank, model::Rank::Ace) &&
+           everyPile(PileGroup::Tableau, Row::TableauBuildCode, model::BuildCode::AlternateColours) &&
+           everyPile(PileGroup::Tableau, Row::TableauDirection, model::Direction::Down) &&
+           everyPile(PileGroup::Tableau, Row::TableauWrap, 0);
+}
+
+// In such a game a card may go home for good once both Twos... more generally once the cards of
+// the other colour one rank lower can go home themselves and nothing of its own colour two ranks
+// lower still needs them to build on: then no card will ever want to lie on it.
+bool NobodyWillWantIt(const GameContext& game, CardCode card) {
+    std::array<int, 4> home{}; // the rank home of each suit
+    for (int slot = 0; slot < game.table.ActiveCount(PileGroup::Foundation); ++slot) {
+        const CardCode top = game.table.piles.Top(model::Foundation(slot));
+        if (model::IsRealCard(top) && !model::IsJoker(top))
+            home[static_cast<size_t>(model::SuitOf(top))] = model::RankOf(top);
+    }
+    const int rank = model::RankOf(card);
+    const int suit = model::SuitOf(card);
+    for (int other = model::Suit::Hearts; other <= model::Suit::Spades; ++other) {
+        if (other == suit)
+            continue;
+        const bool otherColour = model::IsRed(model::CodeOf(other, 1)) != model::IsRed(card);
+        if (home[static_cast<size_t>(other)] < rank - (otherColour ? 2 : 3))
+            return false;
+    }
+    return true;
+}
+
 // The actions of a position worth trying: a safe foundation move alone when there is one.
 struct WorthTrying {
     std::vector<PlayAction> actions;
@@ -110,7 +152,8 @@ struct WorthTrying {
 class Orderer {
 public:
     explicit Orderer(const GameContext& game)
-        : game_(game), buildsDown_(AllTableauBuildsDown(game)), uniform_(UniformTableau(game)) {}
+        : game_(game), buildsDown_(AllTableauBuildsDown(game)), uniform_(UniformTableau(game)),
+          alternating_(PlainAlternatingGame(game)) {}
 
     // Which waiting position goes first is the estimate's business; here only moves that lead
     // nowhere new are dropped.
@@ -169,12 +212,14 @@ private:
     bool IsForced(const PlayAction& action) const {
         return buildsDown_ && action.IsMove() && action.target->group == PileGroup::Foundation &&
                action.source && action.source->group != PileGroup::Foundation && RunSize(action) == 1 &&
-               SafeToFoundation(game_, action.card, uniform_);
+               (SafeToFoundation(game_, action.card, uniform_) ||
+                (alternating_ && NobodyWillWantIt(game_, action.card)));
     }
 
     const GameContext& game_;
     bool buildsDown_;
     bool uniform_;
+    bool alternating_;
 };
 
 // How far a position looks from a win: cards still to go to the foundations, face-down cards,
@@ -193,7 +238,7 @@ public:
 private:
     static constexpr int PerCard = 10, FaceDown = 30, OnLowerCard = 15, OutOfSequence = 2,
                          UnturnedStockCard = 12;
-    static constexpr int EmptyTableau = 12, EmptyOther = 12;
+    static constexpr int EmptyTableau = 25, EmptyOther = 25;
 
     // With unlimited passes the stock comes round again; otherwise a low card buried in the waste
     // stays buried until the cards on it leave.
