@@ -1,0 +1,132 @@
+#include "engine/solver_moves.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace cw::engine::solving {
+
+namespace {
+
+using model::CardCode;
+using model::GameContext;
+using model::PileGroup;
+using model::PileRef;
+namespace Row = model::Row;
+
+// The per-pile rows that make two empty piles of a group behave alike.
+bool SameRules(const GameContext& game, PileRef a, PileRef b) {
+    if (a.group != b.group)
+        return false;
+    if (a.group == PileGroup::Reserve)
+        return game.rules.Get(Row::ReserveRule, a.slot) == game.rules.Get(Row::ReserveRule, b.slot);
+    const auto sameRows = [&](std::initializer_list<int> blocks) {
+        return std::all_of(blocks.begin(), blocks.end(), [&](int block) {
+            return game.rules.Get(block, a.slot) == game.rules.Get(block, b.slot);
+        });
+    };
+    if (a.group == PileGroup::Foundation)
+        return sameRows({Row::FoundationStartRank, Row::FoundationDirection, Row::FoundationBuildCode,
+                         Row::FoundationFullCount});
+    return a.group == PileGroup::Tableau &&
+           sameRows({Row::TableauEmptyRule, Row::TableauDirection, Row::TableauBuildCode, Row::TableauWrap});
+}
+
+// In a plain alternating game a card may go home for good once the cards of the other colour one
+// rank lower can go home themselves and the card of its own colour two ranks lower that might want
+// them to build on can too: then no card will ever want to lie on it.
+bool NobodyWillWantIt(const GameContext& game, CardCode card) {
+    std::array<int, 4> home{}; // the rank home of each suit
+    for (int slot = 0; slot < game.table.ActiveCount(PileGroup::Foundation); ++slot) {
+        const CardCode top = game.table.piles.Top(model::Foundation(slot));
+        if (model::IsRealCard(top) && !model::IsJoker(top))
+            home[static_cast<size_t>(model::SuitOf(top))] = model::RankOf(top);
+    }
+    const int rank = model::RankOf(card);
+    const int suit = model::SuitOf(card);
+    for (int other = model::Suit::Hearts; other <= model::Suit::Spades; ++other) {
+        if (other == suit)
+            continue;
+        const bool otherColour = model::IsRed(model::CodeOf(other, model::Rank::Ace)) != model::IsRed(card);
+        if (home[static_cast<size_t>(other)] < rank - (otherColour ? 2 : 3))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+WorthTrying Orderer::Select(const std::vector<PlayAction>& actions) const {
+    WorthTrying worth;
+    for (const PlayAction& action : actions) {
+        if (Redundant(action, worth.actions))
+            continue;
+        if (IsForced(action))
+            return {{action}, true};
+        worth.actions.push_back(action);
+    }
+    return worth;
+}
+
+bool Orderer::Aimless(const PlayAction& action) const {
+    if (action.IsMove() && action.source && action.source->group == PileGroup::Foundation)
+        return true;
+    if (!action.IsMove() || !action.source || action.source->group != PileGroup::Tableau ||
+        action.target->group == PileGroup::Foundation)
+        return false;
+    const auto cards = game_.table.piles.Cards(*action.source);
+    const int below = static_cast<int>(cards.size()) - RunSize(action) - 1;
+    if (below < 0)
+        return false;
+    const CardCode beneath = cards[static_cast<size_t>(below)];
+    return !game_.table.IsFaceDown(beneath) &&
+           rules_.tableau[static_cast<size_t>(action.source->slot)].Holds(beneath, action.card);
+}
+
+int Orderer::RunSize(const PlayAction& action) const {
+    const auto cards = game_.table.piles.Cards(*action.source);
+    const auto at = std::find(cards.begin(), cards.end(), action.card);
+    return static_cast<int>(cards.end() - at);
+}
+
+// Moves that lead where another listed move already leads: a whole pile onto an empty pile of the
+// same kind, or the same card onto a second empty pile that behaves like the first.
+bool Orderer::Redundant(const PlayAction& action, const std::vector<PlayAction>& kept) const {
+    const auto targetEmpty = [&](const PlayAction& move) { return game_.table.piles.Empty(*move.target); };
+    if (!action.IsMove() || !targetEmpty(action))
+        return false;
+    const bool liftsWholePile = action.source && RunSize(action) == game_.table.piles.Size(*action.source);
+    if (liftsWholePile && SameRules(game_, *action.source, *action.target))
+        return true;
+    return std::any_of(kept.begin(), kept.end(), [&](const PlayAction& other) {
+        return other.card == action.card && other.IsMove() && targetEmpty(other) &&
+               SameRules(game_, *other.target, *action.target);
+    });
+}
+
+bool Orderer::IsForced(const PlayAction& action) const {
+    return rules_.buildsDown && action.IsMove() && action.target->group == PileGroup::Foundation &&
+           action.source && action.source->group != PileGroup::Foundation && RunSize(action) == 1 &&
+           (SafeToFoundation(action.card) || (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
+}
+
+// No card could ever want to be put on this one: every card that would build on it on the tableau
+// is already on a foundation.
+bool Orderer::SafeToFoundation(CardCode card) const {
+    const int rank = model::RankOf(card);
+    if (rank <= 2)
+        return true;
+    const bool bySequence = rules_.uniformTableau && !rules_.tableau.empty();
+    for (const PileRef pile : game_.table.ActivePiles()) {
+        if (pile.group == PileGroup::Foundation)
+            continue;
+        for (const CardCode code : game_.table.piles.Cards(pile)) {
+            const bool couldBuild = bySequence ? rules_.tableau.front().Holds(card, code) : model::RankOf(code) == rank - 1;
+            if (couldBuild)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace cw::engine::solving

@@ -1,0 +1,63 @@
+#include "engine/solver_rules.h"
+
+#include "engine/stock.h"
+
+namespace cw::engine::solving {
+
+namespace {
+
+using model::GameContext;
+using model::PileGroup;
+namespace Row = model::Row;
+
+bool EveryPile(const GameContext& game, PileGroup group, int block, int value) {
+    for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+        if (game.rules.Get(block, slot) != value)
+            return false;
+    }
+    return true;
+}
+
+bool PlainAlternating(const GameContext& game) {
+    return game.rules.Get(Row::DeckSize) == model::Card::CardsPerDeck &&
+           game.table.ActiveCount(PileGroup::Foundation) == 4 && game.rules.Get(Row::SpecialGameCode) == 0 &&
+           EveryPile(game, PileGroup::Foundation, Row::FoundationBuildCode, model::BuildCode::InSuit) &&
+           EveryPile(game, PileGroup::Foundation, Row::FoundationDirection, model::Direction::Up) &&
+           EveryPile(game, PileGroup::Foundation, Row::FoundationStartRank, model::Rank::Ace) &&
+           EveryPile(game, PileGroup::Tableau, Row::TableauBuildCode, model::BuildCode::AlternateColours) &&
+           EveryPile(game, PileGroup::Tableau, Row::TableauDirection, model::Direction::Down) &&
+           EveryPile(game, PileGroup::Tableau, Row::TableauWrap, 0);
+}
+
+} // namespace
+
+bool PileSequence::Holds(model::CardCode below, model::CardCode above) const {
+    const int step = model::RankOf(below) - model::RankOf(above);
+    const bool rankFits = direction == model::Direction::Down ? step == 1
+                          : direction == model::Direction::Up ? step == -1
+                                                              : step == 1 || step == -1;
+    if (!rankFits)
+        return false;
+    switch (buildCode) {
+    case model::BuildCode::InSuit:
+        return model::SuitOf(below) == model::SuitOf(above);
+    case model::BuildCode::SameColour:
+        return model::IsRed(below) == model::IsRed(above);
+    case model::BuildCode::AlternateColours:
+        return model::IsRed(below) != model::IsRed(above);
+    default:
+        return true;
+    }
+}
+
+SearchRules::SearchRules(const GameContext& game)
+    : buildsDown(EveryPile(game, PileGroup::Tableau, Row::TableauDirection, model::Direction::Down)),
+      uniformTableau(EveryPile(game, PileGroup::Tableau, Row::TableauBuildCode, game.rules.Get(Row::TableauBuildCode, 0))),
+      plainAlternating(PlainAlternating(game)), passesLimited(game.rules.Get(Row::DealCount) != -1),
+      stockDealsOnPiles(game.rules.Get(Row::StockClickMode) != 1),
+      spacesWaitForStock(StockDealWaitsForFullTableau(game)), ringStock(StockTurnsAsOneRing(game.rules)) {
+    for (int pile = 0; pile < game.table.ActiveCount(PileGroup::Tableau); ++pile)
+        tableau.push_back({game.rules.Get(Row::TableauDirection, pile), game.rules.Get(Row::TableauBuildCode, pile)});
+}
+
+} // namespace cw::engine::solving

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "model/game_context.h"
+
+// The pieces of the solver (solver.cpp) that read the rules of a game kind: what the search asks
+// at every position is read from the rule table once per search.
+namespace cw::engine::solving {
+
+// How a tableau pile builds: direction and suit relation.
+struct PileSequence {
+    int direction = 0;
+    int buildCode = 0;
+
+    // Whether `above` lies on `below` as the pile's own building would put it.
+    bool Holds(model::CardCode below, model::CardCode above) const;
+};
+
+struct SearchRules {
+    explicit SearchRules(const model::GameContext& game);
+
+    std::vector<PileSequence> tableau; // one for each tableau pile in play
+    bool buildsDown = false;           // every tableau pile builds down
+    bool uniformTableau = false;       // every tableau pile has the same build code
+    // Every tableau pile builds down in alternating colours and one deck's suits each go to one
+    // foundation from the Ace up: how far each suit is home tells which cards may still be wanted.
+    bool plainAlternating = false;
+    bool passesLimited = false;      // the stock goes round a limited number of times
+    bool stockDealsOnPiles = false;  // a press on the stock deals onto the piles
+    bool spacesWaitForStock = false; // the stock deals only onto a full tableau
+    bool ringStock = false;          // `StockTurnsAsOneRing`
+};
+
+} // namespace cw::engine::solving
