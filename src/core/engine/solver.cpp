@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/move_validation.h"
 #include "engine/position_state.h"
 #include "engine/solver_estimate.h"
 #include "engine/solver_keys.h"
@@ -13,6 +14,7 @@
 #include "engine/solver_ring_card.h"
 #include "engine/solver_rules.h"
 #include "engine/win_loss.h"
+#include "model/piles_in_use.h"
 
 namespace cw::engine {
 
@@ -138,6 +140,8 @@ private:
             RestorePosition(game_, state);
             return TryChild(node, PlayAction{}, mustUse);
         }
+        if (rules_.ringJudgedInPlace)
+            return ExpandThroughRing(node, state, mustUse);
         return ExpandThroughStock(node, state, mustUse);
     }
 
@@ -166,17 +170,68 @@ private:
                 if (PositionKey(game_) == startKey)
                     break;
             }
-            const std::vector<PlayAction> moves = LegalMovesFrom(game_, model::Waste());
-            if (moves.empty())
-                continue;
-            CapturePosition(game_, turned_);
-            for (const PlayAction& move : moves) {
-                RestorePosition(game_, turned_);
-                if (const auto won = TryChild(node, move, mustUse, 0, clicks))
-                    return won;
-            }
-            RestorePosition(game_, turned_);
+            if (const auto won = TryWasteMoves(node, mustUse, clicks))
+                return won;
         }
+        return std::nullopt;
+    }
+
+    // In a ring every card comes to the top of the waste once in as many clicks as the ring has
+    // cards. Where it may go from there is judged first with the card where it lies, so that the
+    // clicks stop only at cards that can go somewhere.
+    std::optional<std::int32_t> ExpandThroughRing(std::int32_t node, const PositionState& state, CardCode mustUse) {
+        RestorePosition(game_, state);
+        std::vector<CardCode> wanted = PlayableRingCards();
+        const int cards = game_.table.piles.Size(model::Stock()) + game_.table.piles.Size(model::Waste());
+        for (int clicks = 1; clicks <= cards && !wanted.empty(); ++clicks) {
+            if (!Perform(context_, PlayAction{}))
+                break;
+            const auto found = std::find(wanted.begin(), wanted.end(), game_.table.piles.Top(model::Waste()));
+            if (found == wanted.end())
+                continue;
+            wanted.erase(found);
+            if (const auto won = TryWasteMoves(node, mustUse, clicks))
+                return won;
+        }
+        return std::nullopt;
+    }
+
+    // The cards of the ring, but the waste's top card, that could go somewhere from the top of
+    // the waste.
+    std::vector<CardCode> PlayableRingCards() const {
+        const std::vector<PileRef> targets = model::PilesInUse(game_.rules, game_.table);
+        std::vector<DropPrefilter> looks;
+        for (const PileRef target : targets)
+            looks.emplace_back(game_, target);
+        const CardCode top = game_.table.piles.Top(model::Waste());
+        std::vector<CardCode> playable;
+        for (const PileRef pile : {model::Stock(), model::Waste()}) {
+            for (const CardCode card : game_.table.piles.Cards(pile)) {
+                const Held held{card, 1, model::Waste()};
+                for (size_t i = 0; card != top && i < targets.size(); ++i) {
+                    if (targets[i].group != model::PileGroup::Stock && looks[i].MayTake(card) &&
+                        CanDropOn(game_, held, targets[i])) {
+                        playable.push_back(card);
+                        break;
+                    }
+                }
+            }
+        }
+        return playable;
+    }
+
+    // Tries the moves of the waste's top card, turned up by so many clicks.
+    std::optional<std::int32_t> TryWasteMoves(std::int32_t node, CardCode mustUse, int clicks) {
+        const std::vector<PlayAction> moves = LegalMovesFrom(game_, model::Waste());
+        if (moves.empty())
+            return std::nullopt;
+        CapturePosition(game_, turned_);
+        for (const PlayAction& move : moves) {
+            RestorePosition(game_, turned_);
+            if (const auto won = TryChild(node, move, mustUse, 0, clicks))
+                return won;
+        }
+        RestorePosition(game_, turned_);
         return std::nullopt;
     }
 

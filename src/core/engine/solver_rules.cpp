@@ -1,5 +1,6 @@
 #include "engine/solver_rules.h"
 
+#include "engine/move_validation.h"
 #include "engine/stock.h"
 
 namespace cw::engine::solving {
@@ -13,6 +14,15 @@ namespace Row = model::Row;
 bool EveryPile(const GameContext& game, PileGroup group, int block, int value) {
     for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
         if (game.rules.Get(block, slot) != value)
+            return false;
+    }
+    return true;
+}
+
+bool EveryPileWithin(const GameContext& game, PileGroup group, int block, int low, int high) {
+    for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+        const int value = game.rules.Get(block, slot);
+        if (value < low || value > high)
             return false;
     }
     return true;
@@ -58,6 +68,11 @@ SearchRules::SearchRules(const GameContext& game)
       spacesWaitForStock(StockDealWaitsForFullTableau(game)), ringStock(StockTurnsAsOneRing(game.rules)) {
     for (int pile = 0; pile < game.table.ActiveCount(PileGroup::Tableau); ++pile)
         tableau.push_back({game.rules.Get(Row::TableauDirection, pile), game.rules.Get(Row::TableauBuildCode, pile)});
+    ringJudgedInPlace = ringStock && EveryPile(game, PileGroup::Reserve, Row::ReserveRule, 0) &&
+                        EveryPileWithin(game, PileGroup::Tableau, Row::TableauEmptyRule, StartCode::AnyCard,
+                                        model::Rank::King) &&
+                        EveryPileWithin(game, PileGroup::Foundation, Row::FoundationStartRank, StartCode::AnyCard,
+                                        model::Rank::King);
 }
 
 } // namespace cw::engine::solving

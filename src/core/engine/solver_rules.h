@@ -30,6 +30,9 @@ struct SearchRules {
     bool stockDealsOnPiles = false;  // a press on the stock deals onto the piles
     bool spacesWaitForStock = false; // the stock deals only onto a full tableau
     bool ringStock = false;          // `StockTurnsAsOneRing`
+    // A ring stock, and no rule about empty piles or reserves that looks at the stock: where a
+    // ring card may go from the top of the waste can be judged while it lies anywhere in the ring.
+    bool ringJudgedInPlace = false;
 };
 
 } // namespace cw::engine::solving
