@@ -48,13 +48,21 @@ struct Targets {
     }
 };
 
-void AddMovesFrom(const model::GameContext& game, PileRef source, const Targets& targets, bool stopAtFirstRefusal,
-                  std::vector<PlayAction>& moves) {
+// Lists held while moves are gathered, kept from one pile to the next.
+struct Scratch {
     std::vector<CardCode> cards;
+    std::vector<Held> lifts;
+};
+
+void AddMovesFrom(const model::GameContext& game, PileRef source, const Targets& targets, bool stopAtFirstRefusal,
+                  Scratch& scratch, std::vector<PlayAction>& moves) {
+    std::vector<CardCode>& cards = scratch.cards;
+    cards.clear();
     CandidateCards(game.table, source, cards);
     // The liftable cards are found from the top down, so that the first card that cannot be
     // lifted can end the pile; the moves are listed bottom card first all the same.
-    std::vector<Held> lifts;
+    std::vector<Held>& lifts = scratch.lifts;
+    lifts.clear();
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
         if (const auto held = CanPickUp(game, *card))
             lifts.push_back(*held);
@@ -89,14 +97,16 @@ std::vector<PlayAction> LegalMoves(const model::GameContext& game) {
     const Targets targets(game);
     std::vector<PlayAction> moves;
     const bool stop = LiftingStopsAtFirstRefusal(game.rules);
+    Scratch scratch;
     for (const PileRef source : targets.piles)
-        AddMovesFrom(game, source, targets, stop, moves);
+        AddMovesFrom(game, source, targets, stop, scratch, moves);
     return moves;
 }
 
 std::vector<PlayAction> LegalMovesFrom(const model::GameContext& game, PileRef source) {
     std::vector<PlayAction> moves;
-    AddMovesFrom(game, source, Targets(game), LiftingStopsAtFirstRefusal(game.rules), moves);
+    Scratch scratch;
+    AddMovesFrom(game, source, Targets(game), LiftingStopsAtFirstRefusal(game.rules), scratch, moves);
     return moves;
 }
 

@@ -637,41 +637,38 @@ bool JudgePlacement(const GameContext& context, const Held& held, const Placemen
 
 DropPrefilter::DropPrefilter(const GameContext& context, PileRef target) {
     const int number = target.slot + 1;
-    Placement placement;
-    bool strict = false;
     if (target.group == PileGroup::Tableau && InPlay(context, PileGroup::Tableau, number)) {
-        placement = TableauPlacement(context, number);
-        strict = context.rules.Get(Row::TableauWrap, target.slot) == TableauWrapValue::Strict;
+        placement_ = TableauPlacement(context, number);
+        strict_ = context.rules.Get(Row::TableauWrap, target.slot) == TableauWrapValue::Strict;
     } else if (target.group == PileGroup::Foundation && InPlay(context, PileGroup::Foundation, number)) {
-        placement = FoundationPlacement(context, number);
+        placement_ = FoundationPlacement(context, number);
         // These codes judge without the rank step.
-        const int code = placement.buildCode;
+        const int code = placement_.buildCode;
         if (code == FoundationBuild::QueenOnEmpty || code == FoundationBuild::SuitHeldHigherOnTableau)
             return;
     } else {
         return;
     }
-    if (placement.TargetEmpty() || KindOfBuildCode(placement.buildCode) != BuildCodeKind::Generic)
+    judgedByStep_ = !placement_.TargetEmpty() && KindOfBuildCode(placement_.buildCode) == BuildCodeKind::Generic;
+    if (!judgedByStep_)
         return;
-    // The suit relation reads only the suits, the rank step only the ranks.
+    // The suit relation reads only the suits.
     suits_ = 0;
     for (int suit = model::Suit::Hearts; suit <= model::Suit::Spades; ++suit) {
-        if (SuitRelationHolds(placement.buildCode, placement.top, model::CodeOf(suit, model::Rank::Ace)))
+        if (SuitRelationHolds(placement_.buildCode, placement_.top, model::CodeOf(suit, model::Rank::Ace)))
             suits_ |= 1u << suit;
-    }
-    ranks_ = 0;
-    for (int rank = model::Rank::Ace; rank <= model::Rank::King; ++rank) {
-        const RankStep step{model::RankOf(placement.top), rank, placement.baseRank, placement.direction,
-                            placement.wrap, strict};
-        if (RankStepFits(step, placement.foundation))
-            ranks_ |= 1u << rank;
     }
 }
 
 bool DropPrefilter::MayTake(CardCode card) const {
+    if (!judgedByStep_)
+        return true;
     const int suit = model::SuitOf(card), rank = model::RankOf(card);
-    return (suit < model::Suit::Hearts || (suits_ >> suit & 1u) != 0) &&
-           (rank < model::Rank::Ace || rank > model::Rank::King || (ranks_ >> rank & 1u) != 0);
+    if (suit >= model::Suit::Hearts && (suits_ >> suit & 1u) == 0)
+        return false;
+    const RankStep step{model::RankOf(placement_.top), rank,   placement_.baseRank, placement_.direction,
+                        placement_.wrap,               strict_};
+    return RankStepFits(step, placement_.foundation);
 }
 
 bool JudgeGeneric(const GameContext& context, const Held& held, const Placement& placement) {

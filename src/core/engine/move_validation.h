@@ -82,10 +82,11 @@ public:
     bool MayTake(CardCode card) const;
 
 private:
-    // Where the pile is begun and judged by the plain suit relation and rank step, the suits and
-    // ranks it could take (bit n for suit or rank n); every bit set otherwise.
-    std::uint32_t suits_ = ~0u;
-    std::uint32_t ranks_ = ~0u;
+    // Whether the pile is begun and judged by the plain suit relation and rank step.
+    bool judgedByStep_ = false;
+    std::uint32_t suits_ = ~0u; // the suits it could take (bit n for suit n)
+    Placement placement_;
+    bool strict_ = false;
 };
 
 // Does the held run starting at the card obey GroupSequenceRule for tableau pile n.

@@ -15,33 +15,37 @@ int Estimate::Distance(const model::GameContext& game) const {
     // stays buried until the cards on it leave.
     const bool buryingCounts = rules_.passesLimited;
     int distance = 0;
-    for (const PileRef pile : game.table.ActivePiles()) {
-        const auto cards = game.table.piles.Cards(pile);
-        if (pile.group == PileGroup::Foundation)
-            continue;
-        if (cards.empty() && pile.group != PileGroup::Stock) {
-            distance -= pile.group == PileGroup::Tableau ? emptyTableau : EmptyOther;
-            continue;
-        }
-        int lowestBelow = model::Card::Highest;
-        for (size_t i = 0; i < cards.size(); ++i) {
-            const int rank = model::RankOf(cards[i]);
-            distance += PerCard;
-            // A stock dealt onto the piles will bury what lies there: its cards count as lying on
-            // lower cards already, so that dealing is no loss in itself.
-            if (pile == model::Stock()
-                    ? rules_.stockDealsOnPiles
-                    : rank > lowestBelow && (pile.group != PileGroup::Stock || buryingCounts))
-                distance += OnLowerCard;
-            lowestBelow = std::min(lowestBelow, rank);
-            if (game.table.IsFaceDown(cards[i])) {
-                // A stock that comes round again is best turned early to show what it holds; one
-                // gone through once is spent for good, so it presses on only gently.
-                distance += pile.group != PileGroup::Stock || !buryingCounts ? FaceDown : UnturnedStockCard;
-            } else if (pile.group == PileGroup::Tableau && i > 0 &&
-                       !rules_.tableau[static_cast<size_t>(pile.slot)].Holds(cards[i - 1], cards[i]))
-                distance += OutOfSequence;
-        }
+    for (const PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Reserve})
+        for (int slot = 0; slot < game.table.ActiveCount(group); ++slot)
+            distance += PileDistance(game, {group, slot}, emptyTableau, buryingCounts);
+    return distance;
+}
+
+int Estimate::PileDistance(const model::GameContext& game, PileRef pile, int emptyTableau, bool buryingCounts) const {
+    const auto cards = game.table.piles.Cards(pile);
+    if (cards.empty() && pile.group != PileGroup::Stock)
+        return pile.group == PileGroup::Tableau ? -emptyTableau : -EmptyOther;
+    const PileSequence* sequence =
+        pile.group == PileGroup::Tableau ? &rules_.tableau[static_cast<size_t>(pile.slot)] : nullptr;
+    // A stock dealt onto the piles will bury what lies there: its cards count as lying on lower
+    // cards already, so that dealing is no loss in itself.
+    const bool stockBuries = pile == model::Stock() && rules_.stockDealsOnPiles;
+    const bool lowerCardsBury = pile != model::Stock() && (pile.group != PileGroup::Stock || buryingCounts);
+    // A stock that comes round again is best turned early to show what it holds; one gone through
+    // once is spent for good, so it presses on only gently.
+    const int faceDown = pile.group != PileGroup::Stock || !buryingCounts ? FaceDown : UnturnedStockCard;
+    int distance = 0;
+    int lowestBelow = model::Card::Highest;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const int rank = model::RankOf(cards[i]);
+        distance += PerCard;
+        if (stockBuries || (lowerCardsBury && rank > lowestBelow))
+            distance += OnLowerCard;
+        lowestBelow = std::min(lowestBelow, rank);
+        if (game.table.IsFaceDown(cards[i]))
+            distance += faceDown;
+        else if (sequence && i > 0 && !sequence->Holds(cards[i - 1], cards[i]))
+            distance += OutOfSequence;
     }
     return distance;
 }

@@ -14,6 +14,8 @@ public:
     int Distance(const model::GameContext& game) const;
 
 private:
+    int PileDistance(const model::GameContext& game, model::PileRef pile, int emptyTableau, bool buryingCounts) const;
+
     static constexpr int PerCard = 10, FaceDown = 30, OnLowerCard = 15, OutOfSequence = 2,
                          UnturnedStockCard = 12;
     static constexpr int EmptyTableau = 25, EmptyOther = 25;

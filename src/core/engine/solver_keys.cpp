@@ -37,12 +37,20 @@ std::uint64_t RingHash(const model::Table& table) {
     return hash;
 }
 
+// Four cards, each with its face, to a word at a time.
 std::uint64_t PileHash(const model::Table& table, PileRef pile) {
     const auto cards = table.piles.Cards(pile);
     std::uint64_t hash = cards.size() + 1;
-    for (const CardCode card : cards)
-        hash = Mix(hash, static_cast<std::uint64_t>(card) << 1 | (table.IsFaceDown(card) ? 1u : 0u));
-    return hash;
+    std::uint64_t word = 0;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto card = static_cast<std::uint64_t>(static_cast<std::uint16_t>(cards[i]));
+        word = word << 16 | card << 1 | (table.IsFaceDown(cards[i]) ? 1u : 0u);
+        if (i % 4 == 3) {
+            hash = Mix(hash, word);
+            word = 0;
+        }
+    }
+    return cards.size() % 4 != 0 ? Mix(hash, word) : hash;
 }
 
 } // namespace

@@ -41,25 +41,6 @@ bool PlainAlternating(const GameContext& game) {
 
 } // namespace
 
-bool PileSequence::Holds(model::CardCode below, model::CardCode above) const {
-    const int step = model::RankOf(below) - model::RankOf(above);
-    const bool rankFits = direction == model::Direction::Down ? step == 1
-                          : direction == model::Direction::Up ? step == -1
-                                                              : step == 1 || step == -1;
-    if (!rankFits)
-        return false;
-    switch (buildCode) {
-    case model::BuildCode::InSuit:
-        return model::SuitOf(below) == model::SuitOf(above);
-    case model::BuildCode::SameColour:
-        return model::IsRed(below) == model::IsRed(above);
-    case model::BuildCode::AlternateColours:
-        return model::IsRed(below) != model::IsRed(above);
-    default:
-        return true;
-    }
-}
-
 SearchRules::SearchRules(const GameContext& game)
     : buildsDown(EveryPile(game, PileGroup::Tableau, Row::TableauDirection, model::Direction::Down)),
       uniformTableau(EveryPile(game, PileGroup::Tableau, Row::TableauBuildCode, game.rules.Get(Row::TableauBuildCode, 0))),

@@ -14,7 +14,24 @@ struct PileSequence {
     int buildCode = 0;
 
     // Whether `above` lies on `below` as the pile's own building would put it.
-    bool Holds(model::CardCode below, model::CardCode above) const;
+    bool Holds(model::CardCode below, model::CardCode above) const {
+        const int step = model::RankOf(below) - model::RankOf(above);
+        const bool rankFits = direction == model::Direction::Down ? step == 1
+                              : direction == model::Direction::Up ? step == -1
+                                                                  : step == 1 || step == -1;
+        if (!rankFits)
+            return false;
+        switch (buildCode) {
+        case model::BuildCode::InSuit:
+            return model::SuitOf(below) == model::SuitOf(above);
+        case model::BuildCode::SameColour:
+            return model::IsRed(below) == model::IsRed(above);
+        case model::BuildCode::AlternateColours:
+            return model::IsRed(below) != model::IsRed(above);
+        default:
+            return true;
+        }
+    }
 };
 
 struct SearchRules {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,7 +43,8 @@ constexpr bool IsRealCard(int code) { return code >= 1 && code <= Card::Highest;
 // The card's position 1-52 within its deck copy.
 constexpr int OffsetInDeck(int code) { return (code - 1) % Card::CardsPerDeck + 1; }
 
-constexpr int RankOf(int code) {
+namespace detail {
+constexpr int RankByArithmetic(int code) {
     if (code <= 0)
         return code;
     if (IsJoker(code))
@@ -50,12 +52,41 @@ constexpr int RankOf(int code) {
     return (OffsetInDeck(code) - 1) % Card::RanksPerSuit + 1;
 }
 
-constexpr int SuitOf(int code) {
+constexpr int SuitByArithmetic(int code) {
     if (code <= 0)
         return 0;
     if (IsJoker(code))
         return Suit::Joker;
     return (OffsetInDeck(code) - 1) / Card::RanksPerSuit;
+}
+
+// The rank and suit of every card code, looked up rather than divided out: the solver and the
+// judgement ask for them millions of times a second.
+struct CardFacts {
+    std::array<std::int8_t, Card::Highest + 1> rank{};
+    std::array<std::int8_t, Card::Highest + 1> suit{};
+};
+
+constexpr CardFacts MakeCardFacts() {
+    CardFacts facts;
+    for (int code = 0; code <= Card::Highest; ++code) {
+        facts.rank[static_cast<size_t>(code)] = static_cast<std::int8_t>(RankByArithmetic(code));
+        facts.suit[static_cast<size_t>(code)] = static_cast<std::int8_t>(SuitByArithmetic(code));
+    }
+    return facts;
+}
+
+inline constexpr CardFacts Facts = MakeCardFacts();
+} // namespace detail
+
+constexpr int RankOf(int code) {
+    return code >= 0 && code <= Card::Highest ? detail::Facts.rank[static_cast<size_t>(code)]
+                                              : detail::RankByArithmetic(code);
+}
+
+constexpr int SuitOf(int code) {
+    return code >= 0 && code <= Card::Highest ? detail::Facts.suit[static_cast<size_t>(code)]
+                                              : detail::SuitByArithmetic(code);
 }
 
 constexpr bool IsRed(int code) {
