@@ -37,14 +37,15 @@ std::uint64_t RingHash(const model::Table& table) {
     return hash;
 }
 
-// Four cards, each with its face, to a word at a time.
-std::uint64_t PileHash(const model::Table& table, PileRef pile) {
+// Four cards, each with its face, to a word at a time. On a table with every card face up the faces
+// are left out: equal tables still hash alike.
+std::uint64_t PileHash(const model::Table& table, PileRef pile, bool faces) {
     const auto cards = table.piles.Cards(pile);
     std::uint64_t hash = cards.size() + 1;
     std::uint64_t word = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
         const auto card = static_cast<std::uint64_t>(static_cast<std::uint16_t>(cards[i]));
-        word = word << 16 | card << 1 | (table.IsFaceDown(cards[i]) ? 1u : 0u);
+        word = word << 16 | card << 1 | (faces && table.IsFaceDown(cards[i]) ? 1u : 0u);
         if (i % 4 == 3) {
             hash = Mix(hash, word);
             word = 0;
@@ -96,14 +97,15 @@ std::size_t SearchKey::operator()(const model::GameContext& game) {
     if (!stockRotates_ && std::none_of(interchangeable_.begin(), interchangeable_.end(), [](bool like) { return like; }))
         return PositionKey(game);
     std::uint64_t hash = 0;
+    const bool faces = game.table.AnyFaceDown();
     for (const PileGroup group : Groups) {
         pileHashes_.clear();
         if (group == PileGroup::Stock && stockRotates_) {
             pileHashes_.push_back(RingHash(game.table));
-            pileHashes_.push_back(PileHash(game.table, model::SecondWaste()));
+            pileHashes_.push_back(PileHash(game.table, model::SecondWaste(), faces));
         } else {
             for (int slot = 0; slot < game.table.ActiveCount(group); ++slot)
-                pileHashes_.push_back(PileHash(game.table, {group, slot}));
+                pileHashes_.push_back(PileHash(game.table, {group, slot}, faces));
         }
         if (interchangeable_[Index(group)])
             std::sort(pileHashes_.begin(), pileHashes_.end());

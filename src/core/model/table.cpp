@@ -70,9 +70,15 @@ TakenFrom Table::TakeCard(CardCode code, FindMode mode) {
         {PileGroup::Stock, StockSlot::SecondWaste, 1, TakenFrom::SecondWaste},
         {PileGroup::Reserve, 0, Slots::Reserve, TakenFrom::Reserve},
     };
+    // A real card lies in one pile at most, which the index names: only that pile is searched,
+    // and only if the order above would reach it.
+    const std::optional<PileRef> indexed = piles.PileOfCard(code);
     for (const Range& range : order) {
+        if (indexed && (indexed->group != range.group || indexed->slot < range.first ||
+                        indexed->slot >= range.first + range.count))
+            continue;
         for (int slot = range.first; slot < range.first + range.count; ++slot) {
-            if (FindInPile({range.group, slot}, code, mode))
+            if ((!indexed || indexed->slot == slot) && FindInPile({range.group, slot}, code, mode))
                 return range.result;
         }
     }

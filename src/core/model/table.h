@@ -27,6 +27,7 @@ public:
             down_.set(static_cast<size_t>(code), !faceUp);
     }
     void AllFaceUp() { down_.reset(); }
+    bool AnyFaceDown() const { return down_.any(); }
     std::size_t Hash() const { return std::hash<std::bitset<Card::Highest + 1>>()(down_); }
     friend bool operator==(const FaceFlags&, const FaceFlags&) = default;
 
@@ -68,6 +69,7 @@ struct Table {
     void SetFaceOfPile(PileRef pile, int count, bool faceUp);
 
     bool IsFaceDown(int code) const { return faces.IsFaceDown(code); }
+    bool AnyFaceDown() const { return faces.AnyFaceDown(); }
     void SetFace(int code, bool faceUp) { faces.SetFace(code, faceUp); }
 
     // Every pile this game uses, in the flat order.
