@@ -22,6 +22,15 @@ done <<'GAMES'
 285 3
 14 1307
 GAMES
+# A range of deals: a line per deal, then the counts; with --stats the positions of each deal and
+# their total, which must agree.
+range=$("$cli" solve 1 --deals 1-3 --stats --nodes 50000)
+per_deal=$(echo "$range" | head -n 3 | awk '{ sum += $NF } END { print sum }')
+total=$(echo "$range" | tail -n 1 | sed -E 's/.*ms, ([0-9]+) positions$/\1/')
+[[ $(echo "$range" | wc -l) -eq 4 && "$per_deal" == "$total" && "$total" -gt 0 ]] ||
+  { echo "FAIL: solve --deals --stats printed:"; echo "$range"; failures=$((failures + 1)); }
+echo "$range" | tail -n 1 | grep -q '^winnable 3, not winnable 0, unknown 0, total' ||
+  { echo "FAIL: FreeCell deals 1-3 are not all winnable"; failures=$((failures + 1)); }
 # The help says what the solver knows that a player does not.
 "$cli" help | grep -q 'face-down cards' || { echo "FAIL: help does not say the solver sees face-down cards"; failures=$((failures + 1)); }
 [[ $failures -eq 0 ]]
