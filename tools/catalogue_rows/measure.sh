@@ -2,27 +2,31 @@
 # Measures each game kind's reference test with the solver and writes the counts into the
 # catalogue source as TestGamesWon and TestGamesPlayed (rows 517 and 518).
 #
-#   tools/catalogue_rows/measure.sh [--deals A-B] [--seconds S] [CODE ...]
+#   tools/catalogue_rows/measure.sh [--deals A-B] [--nodes N] [--seconds S] [CODE ...]
 #
 # Only decided deals count as played: a deal the solver gave up on says nothing about the game.
+# With --nodes the solver stops at a number of positions, which comes out the same on every
+# machine; the time limit then only guards against a stuck search.
 # Run from the project folder after a build; rebuild afterwards to compile the new figures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cli=${CARDWISE_CLI:-$root/build/bin/cardwise-cli}
 deals=1-20
 seconds=1
+nodes=1000000000
 codes=()
 while [[ $# -gt 0 ]]; do
   case $1 in
     --deals) deals=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
+    --nodes) nodes=$2; shift 2 ;;
     *) codes+=("$1"); shift ;;
   esac
 done
 [[ ${#codes[@]} -gt 0 ]] || mapfile -t codes < <("$cli" games | cut -f1)
 
 for code in "${codes[@]}"; do
-  summary=$("$cli" solve "$code" --deals "$deals" --seconds "$seconds" | tail -n 1)
+  summary=$("$cli" solve "$code" --deals "$deals" --nodes "$nodes" --seconds "$seconds" | tail -n 1)
   won=$(sed -E 's/^winnable ([0-9]+),.*/\1/' <<<"$summary")
   lost=$(sed -E 's/.*not winnable ([0-9]+),.*/\1/' <<<"$summary")
   played=$((won + lost))
