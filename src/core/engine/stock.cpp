@@ -607,10 +607,18 @@ bool StockDealWaitsForFullTableau(const GameContext& context) {
 }
 
 bool StockTurnsAsOneRing(const model::RuleTable& rules) {
+    const auto noPileDealtTo = [&](int block, int piles) {
+        for (int pile = 0; pile < piles; ++pile) {
+            if (rules.Get(block, pile) != 0)
+                return false;
+        }
+        return true;
+    };
     return rules.Get(Row::StockClickMode) == 1 && rules.Get(Row::TurnCount) == 1 && rules.Get(Row::DealCount) == -1 &&
            rules.Get(Row::RedealMode) == 0 && rules.Get(Row::WasteTurnRule) == 0 &&
            rules.Get(Row::StockFirstRule) == 0 && rules.Get(Row::SpecialGameCode) == 0 &&
-           rules.Get(Row::StockDealsToTableau) == 0 && rules.Get(Row::StockDealsToReserves) == 0;
+           noPileDealtTo(Row::StockDealsToTableau, model::Slots::Tableau) &&
+           noPileDealtTo(Row::StockDealsToReserves, model::Slots::Reserve);
 }
 
 std::string_view StockReleaseCommand(const GameContext& context) {
