@@ -118,11 +118,11 @@ std::optional<CardCode> FirstTopCard(const GameContext& game, std::initializer_l
     return std::nullopt;
 }
 
-bool AnyReserveCard(const GameContext& game) {
+std::optional<CardCode> FirstReserveCard(const GameContext& game) {
     for (int slot = 0; slot < game.table.ActiveCount(PileGroup::Reserve); ++slot)
-        if (TopCard(game, model::Reserve(slot)))
-            return true;
-    return false;
+        if (const auto card = TopCard(game, model::Reserve(slot)))
+            return card;
+    return std::nullopt;
 }
 
 bool GateOpen(const GameContext& game, Gate gate) {
@@ -134,7 +134,7 @@ bool GateOpen(const GameContext& game, Gate gate) {
     case Gate::StockOrWasteHoldsCard:
         return FirstTopCard(game, {model::Stock(), model::Waste()}).has_value();
     case Gate::NoReserveCard:
-        return !AnyReserveCard(game);
+        return !FirstReserveCard(game).has_value();
     case Gate::NoKeptEvent:
         return !game.history.UndoLogHas(model::UndoEvent::Kept);
     }
@@ -153,13 +153,6 @@ std::optional<CardCode> MiddleRowCard(const GameContext& game, int pile) {
             return card;
     for (int n = LastMiddle; n > facing; --n)
         if (const auto card = TopCard(game, model::Tableau(n - 1)))
-            return card;
-    return std::nullopt;
-}
-
-std::optional<CardCode> FirstReserveCard(const GameContext& game) {
-    for (int slot = 0; slot < game.table.ActiveCount(PileGroup::Reserve); ++slot)
-        if (const auto card = TopCard(game, model::Reserve(slot)))
             return card;
     return std::nullopt;
 }

@@ -110,6 +110,22 @@ std::vector<PlayAction> LegalMovesFrom(const model::GameContext& game, PileRef s
     return moves;
 }
 
+std::vector<CardCode> CardsPlayableFromWasteTop(const model::GameContext& game, std::span<const CardCode> cards) {
+    const Targets targets(game);
+    std::vector<CardCode> playable;
+    for (const CardCode card : cards) {
+        const Held held{card, 1, model::Waste()};
+        for (size_t i = 0; i < targets.piles.size(); ++i) {
+            if (IsTarget(targets.piles[i]) && targets.looks[i].MayTake(card) &&
+                CanDropOn(game, held, targets.piles[i])) {
+                playable.push_back(card);
+                break;
+            }
+        }
+    }
+    return playable;
+}
+
 bool StockClickChangesTable(CommandContext& context) {
     const PositionState before = CapturePosition(context.game);
     const bool changed = Perform(context, PlayAction{}) && !(context.game.table == before.table);

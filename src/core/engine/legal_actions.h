@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "engine/command_context.h"
@@ -38,6 +39,12 @@ std::vector<PlayAction> LegalMoves(const model::GameContext& game);
 
 // The legal moves of the cards of one pile.
 std::vector<PlayAction> LegalMovesFrom(const model::GameContext& game, model::PileRef source);
+
+// Those of `cards` that some pile would take if the card lay on top of the waste, judged where it
+// lies: for a stock that turns every card to the top of the waste in time, and whose rules look at
+// nothing else about it.
+std::vector<model::CardCode> CardsPlayableFromWasteTop(const model::GameContext& game,
+                                                       std::span<const model::CardCode> cards);
 
 // Whether a click on the stock would change the table now (tried and taken back).
 bool StockClickChangesTable(CommandContext& context);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/move_validation.h"
 #include "engine/position_state.h"
 #include "engine/solver_estimate.h"
 #include "engine/solver_keys.h"
@@ -14,7 +13,6 @@
 #include "engine/solver_ring_card.h"
 #include "engine/solver_rules.h"
 #include "engine/win_loss.h"
-#include "model/piles_in_use.h"
 
 namespace cw::engine {
 
@@ -199,25 +197,15 @@ private:
     // The cards of the ring, but the waste's top card, that could go somewhere from the top of
     // the waste.
     std::vector<CardCode> PlayableRingCards() const {
-        const std::vector<PileRef> targets = model::PilesInUse(game_.rules, game_.table);
-        std::vector<DropPrefilter> looks;
-        for (const PileRef target : targets)
-            looks.emplace_back(game_, target);
         const CardCode top = game_.table.piles.Top(model::Waste());
-        std::vector<CardCode> playable;
+        std::vector<CardCode> ring;
         for (const PileRef pile : {model::Stock(), model::Waste()}) {
             for (const CardCode card : game_.table.piles.Cards(pile)) {
-                const Held held{card, 1, model::Waste()};
-                for (size_t i = 0; card != top && i < targets.size(); ++i) {
-                    if (targets[i].group != model::PileGroup::Stock && looks[i].MayTake(card) &&
-                        CanDropOn(game_, held, targets[i])) {
-                        playable.push_back(card);
-                        break;
-                    }
-                }
+                if (card != top)
+                    ring.push_back(card);
             }
         }
-        return playable;
+        return CardsPlayableFromWasteTop(game_, ring);
     }
 
     // Tries the moves of the waste's top card, turned up by so many clicks.

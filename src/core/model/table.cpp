@@ -74,11 +74,9 @@ TakenFrom Table::TakeCard(CardCode code, FindMode mode) {
     // and only if the order above would reach it.
     const std::optional<PileRef> indexed = piles.PileOfCard(code);
     for (const Range& range : order) {
-        if (indexed && (indexed->group != range.group || indexed->slot < range.first ||
-                        indexed->slot >= range.first + range.count))
-            continue;
         for (int slot = range.first; slot < range.first + range.count; ++slot) {
-            if ((!indexed || indexed->slot == slot) && FindInPile({range.group, slot}, code, mode))
+            const PileRef pile{range.group, slot};
+            if ((!indexed || pile == *indexed) && FindInPile(pile, code, mode))
                 return range.result;
         }
     }
