@@ -430,22 +430,32 @@ ParsedCommand ParseCommand(std::string_view command) {
     return {};
 }
 
+namespace {
+
+bool HasMoveCommandName(PileRef target) {
+    return target == model::Waste() || target == model::SecondWaste() ||
+           (target.group != PileGroup::Stock && target.IsValid());
+}
+
+} // namespace
+
 std::optional<std::string> MoveCommandName(PileRef target, bool autoplay) {
+    if (!HasMoveCommandName(target))
+        return std::nullopt;
     if (target == model::Waste())
         return std::string(CommandName::Waste);
     if (target == model::SecondWaste())
         return std::string(CommandName::SecondWaste);
-    if (target.group == PileGroup::Stock || !target.IsValid())
-        return std::nullopt;
     const std::string name = model::PileNameTwoDigits(target);
     if (autoplay && target.group == PileGroup::Foundation)
         return std::string(CommandName::AutoplayPrefix) + name.substr(CommandName::FoundationPrefix.size());
     return name;
 }
 
-bool ExecuteCommand(CommandContext& context, int n, std::string_view command) {
+namespace {
+
+bool Execute(CommandContext& context, int n, std::string_view command, const ParsedCommand& parsed) {
     const DepthGuard depth(context);
-    const ParsedCommand parsed = ParseCommand(command);
     const auto card = static_cast<CardCode>(n);
     // The opening rule binds the commands of the player and the helpers, not the executor's own.
     if (depth.Outermost() && OpeningRuleForbids(context, card, parsed))
@@ -460,6 +470,19 @@ bool ExecuteCommand(CommandContext& context, int n, std::string_view command) {
         context.PlayState() != model::PlayState::HintDisplay)
         CheckWin(context);
     return outcome.moved;
+}
+
+} // namespace
+
+bool ExecuteCommand(CommandContext& context, int n, std::string_view command) {
+    return Execute(context, n, command, ParseCommand(command));
+}
+
+bool ExecuteMove(CommandContext& context, CardCode card, PileRef target) {
+    // A move's command name is read only for the pile it names; a pile with no name is an unknown
+    // command, as its empty name would be.
+    const bool named = HasMoveCommandName(target);
+    return Execute(context, card, {}, named ? ParsedCommand{ParsedCommand::Kind::MoveCard, target, false} : ParsedCommand{});
 }
 
 void CountMove(CommandContext& context) {

@@ -48,6 +48,8 @@ std::optional<std::string> MoveCommandName(model::PileRef target, bool autoplay 
 // the move and runs the checks, always in that order. Validation is the caller's: the executor
 // trusts that the move is legal. True when the table changed.
 bool ExecuteCommand(CommandContext& context, int card, std::string_view command);
+// The same for the command that puts `card` on `target` (`MoveCommandName`), without the name.
+bool ExecuteMove(CommandContext& context, model::CardCode card, model::PileRef target);
 
 // The executor as the stock press and the Draw drive it.
 class ExecutorCommands final : public IStockCommands {

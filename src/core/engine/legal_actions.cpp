@@ -23,63 +23,77 @@ bool IsTarget(PileRef pile) {
     return pile.group != PileGroup::Stock;
 }
 
-// The cards of a pile that might be lifted: every real card of a tableau pile or reserve (runs
-// start anywhere), the top card elsewhere.
-void CandidateCards(const model::Table& table, PileRef pile, std::vector<CardCode>& cards) {
-    const auto codes = table.piles.Cards(pile);
-    if (codes.empty() || pile == model::Stock())
-        return;
-    const bool anyDepth = pile.group == PileGroup::Tableau || pile.group == PileGroup::Reserve;
-    for (size_t i = anyDepth ? 0 : codes.size() - 1; i < codes.size(); ++i) {
-        if (model::IsRealCard(codes[i]) && !table.IsFaceDown(codes[i]))
-            cards.push_back(codes[i]);
-    }
-}
-
-// The piles that may take a card, each with its quick first look.
-struct Targets {
-    std::vector<PileRef> piles;
-    std::vector<DropPrefilter> looks;
-
-    explicit Targets(const model::GameContext& game) : piles(model::PilesInUse(game.rules, game.table)) {
-        looks.reserve(piles.size());
-        for (const PileRef pile : piles)
-            looks.emplace_back(game, pile);
-    }
-};
+} // namespace
 
 // Lists held while moves are gathered, kept from one pile to the next.
-struct Scratch {
-    std::vector<CardCode> cards;
+struct MoveFinder::Scratch {
     std::vector<Held> lifts;
 };
 
-void AddMovesFrom(const model::GameContext& game, PileRef source, const Targets& targets, bool stopAtFirstRefusal,
-                  Scratch& scratch, std::vector<PlayAction>& moves) {
-    std::vector<CardCode>& cards = scratch.cards;
-    cards.clear();
-    CandidateCards(game.table, source, cards);
-    // The liftable cards are found from the top down, so that the first card that cannot be
-    // lifted can end the pile; the moves are listed bottom card first all the same.
+void MoveFinder::AddMovesFrom(PileRef source, Scratch& scratch, std::vector<PlayAction>& moves) const {
+    const auto codes = game_.table.piles.Cards(source);
+    if (codes.empty() || source == model::Stock())
+        return;
+    // Runs start anywhere in a tableau pile or reserve; elsewhere only the top card is lifted.
+    const bool anyDepth = source.group == PileGroup::Tableau || source.group == PileGroup::Reserve;
+    const size_t first = anyDepth ? 0 : codes.size() - 1;
+    // The cards are judged from the top down, so that the first card that cannot be lifted can end
+    // the pile and each card's run needs only its link to the card above judged; the moves are
+    // listed bottom card first all the same.
     std::vector<Held>& lifts = scratch.lifts;
     lifts.clear();
-    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        if (const auto held = CanPickUp(game, *card))
+    bool aboveLifts = false;
+    for (size_t i = codes.size(); i-- > first;) {
+        const CardCode card = codes[i];
+        const bool candidate = model::IsRealCard(card) && !game_.table.IsFaceDown(card);
+        const auto held = candidate ? CanPickUp(game_, card, aboveLifts) : std::nullopt;
+        if (held)
             lifts.push_back(*held);
-        else if (stopAtFirstRefusal)
+        else if (candidate && stopAtFirstRefusal_)
             break;
+        aboveLifts = held.has_value();
     }
-    for (auto held = lifts.rbegin(); held != lifts.rend(); ++held) {
-        for (size_t i = 0; i < targets.piles.size(); ++i) {
-            const PileRef target = targets.piles[i];
-            if (target != source && IsTarget(target) && targets.looks[i].MayTake(held->card) &&
-                CanDropOn(game, *held, target))
-                moves.push_back({PlayAction::Kind::Move, held->card, target, source});
-        }
+    for (auto held = lifts.rbegin(); held != lifts.rend(); ++held)
+        AddDrops(*held, moves);
+}
+
+void MoveFinder::AddDrops(const Held& held, std::vector<PlayAction>& moves) const {
+    for (size_t i = 0; i < piles_.size(); ++i) {
+        const PileRef target = piles_[i];
+        if (target != held.source && IsTarget(target) && looks_[i].MayTake(held.card) && CanDropOn(game_, held, target))
+            moves.push_back({PlayAction::Kind::Move, held.card, target, held.source});
     }
 }
 
-} // namespace
+MoveFinder::MoveFinder(const model::GameContext& game)
+    : game_(game), piles_(model::PilesInUse(game.rules, game.table)),
+      stopAtFirstRefusal_(LiftingStopsAtFirstRefusal(game.rules)) {
+    looks_.reserve(piles_.size());
+    for (const PileRef pile : piles_)
+        looks_.emplace_back(game, pile);
+}
+
+std::vector<PlayAction> MoveFinder::All() const {
+    std::vector<PlayAction> moves;
+    Scratch scratch;
+    for (const PileRef source : piles_)
+        AddMovesFrom(source, scratch, moves);
+    return moves;
+}
+
+std::vector<PlayAction> MoveFinder::From(PileRef source) const {
+    std::vector<PlayAction> moves;
+    Scratch scratch;
+    AddMovesFrom(source, scratch, moves);
+    return moves;
+}
+
+std::vector<PlayAction> MoveFinder::FromWasteTop(std::span<const CardCode> cards) const {
+    std::vector<PlayAction> moves;
+    for (const CardCode card : cards)
+        AddDrops(Held{card, 1, model::Waste()}, moves);
+    return moves;
+}
 
 std::string PlayAction::Command() const {
     switch (kind) {
@@ -94,36 +108,11 @@ std::string PlayAction::Command() const {
 }
 
 std::vector<PlayAction> LegalMoves(const model::GameContext& game) {
-    const Targets targets(game);
-    std::vector<PlayAction> moves;
-    const bool stop = LiftingStopsAtFirstRefusal(game.rules);
-    Scratch scratch;
-    for (const PileRef source : targets.piles)
-        AddMovesFrom(game, source, targets, stop, scratch, moves);
-    return moves;
+    return MoveFinder(game).All();
 }
 
 std::vector<PlayAction> LegalMovesFrom(const model::GameContext& game, PileRef source) {
-    std::vector<PlayAction> moves;
-    Scratch scratch;
-    AddMovesFrom(game, source, Targets(game), LiftingStopsAtFirstRefusal(game.rules), scratch, moves);
-    return moves;
-}
-
-std::vector<CardCode> CardsPlayableFromWasteTop(const model::GameContext& game, std::span<const CardCode> cards) {
-    const Targets targets(game);
-    std::vector<CardCode> playable;
-    for (const CardCode card : cards) {
-        const Held held{card, 1, model::Waste()};
-        for (size_t i = 0; i < targets.piles.size(); ++i) {
-            if (IsTarget(targets.piles[i]) && targets.looks[i].MayTake(card) &&
-                CanDropOn(game, held, targets.piles[i])) {
-                playable.push_back(card);
-                break;
-            }
-        }
-    }
-    return playable;
+    return MoveFinder(game).From(source);
 }
 
 bool StockClickChangesTable(CommandContext& context) {
@@ -164,7 +153,7 @@ bool CarryOut(CommandContext& context, const PlayAction& action) {
         return true;
     }
     if (action.IsMove())
-        return ExecuteCommand(context, action.card, action.Command());
+        return ExecuteMove(context, action.card, *action.target);
     ExecutorCommands commands(context);
     const StockPressResult press = StockPress(context.game, commands);
     if (press.redealOnRelease)

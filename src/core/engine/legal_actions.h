@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/command_context.h"
+#include "engine/move_validation.h"
 #include "model/card.h"
 #include "model/pile_ref.h"
 
@@ -33,18 +34,38 @@ inline constexpr std::string_view StockClick = "Mazzo";
 inline constexpr std::string_view TurnUp = "FaceUp";
 } // namespace ActionName
 
-// The card moves the rules allow now: every card that may be picked up, onto every pile in use that
-// accepts it, sources and targets in the flat pile order.
+// Finds the card moves of one position, with a first look at every pile that may take a card made
+// once for all the cards. Answers for the table as it was when made.
+class MoveFinder {
+public:
+    explicit MoveFinder(const model::GameContext& game);
+
+    // Every card that may be picked up, onto every pile in use that accepts it, sources and
+    // targets in the flat pile order.
+    std::vector<PlayAction> All() const;
+    // The moves of the cards of one pile.
+    std::vector<PlayAction> From(model::PileRef source) const;
+    // The moves each of `cards` would have from the top of the waste, judged where it lies: for a
+    // stock that turns every card to the top of the waste in time, and whose rules look at nothing
+    // else about it.
+    std::vector<PlayAction> FromWasteTop(std::span<const model::CardCode> cards) const;
+
+private:
+    struct Scratch;
+    void AddMovesFrom(model::PileRef source, Scratch& scratch, std::vector<PlayAction>& moves) const;
+    void AddDrops(const Held& held, std::vector<PlayAction>& moves) const;
+
+    const model::GameContext& game_;
+    std::vector<model::PileRef> piles_;
+    std::vector<DropPrefilter> looks_; // one for each of `piles_`
+    bool stopAtFirstRefusal_;
+};
+
+// The card moves the rules allow now (`MoveFinder::All`).
 std::vector<PlayAction> LegalMoves(const model::GameContext& game);
 
 // The legal moves of the cards of one pile.
 std::vector<PlayAction> LegalMovesFrom(const model::GameContext& game, model::PileRef source);
-
-// Those of `cards` that some pile would take if the card lay on top of the waste, judged where it
-// lies: for a stock that turns every card to the top of the waste in time, and whose rules look at
-// nothing else about it.
-std::vector<model::CardCode> CardsPlayableFromWasteTop(const model::GameContext& game,
-                                                       std::span<const model::CardCode> cards);
 
 // Whether a click on the stock would change the table now (tried and taken back).
 bool StockClickChangesTable(CommandContext& context);

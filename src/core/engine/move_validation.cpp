@@ -687,7 +687,7 @@ bool JudgeGeneric(const GameContext& context, const Held& held, const Placement&
     return RankStepFits(step, placement.foundation);
 }
 
-bool GroupFollowsRule(const GameContext& context, CardCode card, int pile) {
+bool GroupFollowsRule(const GameContext& context, CardCode card, int pile, bool runAboveFollows) {
     const int rule = context.rules.Get(Row::GroupSequenceRule);
     if (rule == GroupSequence::NoCheck)
         return true;
@@ -695,7 +695,8 @@ bool GroupFollowsRule(const GameContext& context, CardCode card, int pile) {
     if (!held.source)
         return true;
     const auto cards = context.table.piles.Cards(*held.source);
-    const auto run = cards.last(static_cast<size_t>(held.count));
+    const auto whole = cards.last(static_cast<size_t>(held.count));
+    const auto run = runAboveFollows ? whole.first(std::min<size_t>(2, whole.size())) : whole;
     if (std::any_of(run.begin(), run.end(), [&](CardCode code) { return context.table.IsFaceDown(code); }))
         return false;
     if (rule == GroupSequence::Special)

@@ -57,7 +57,7 @@ std::optional<Held> FromReserve(const GameContext& context, CardCode card, PileR
     return Single(card, pile);
 }
 
-std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileRef pile) {
+std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileRef pile, bool cardAboveLifts) {
     const RuleReader rules(context);
     if (context.table.IsFaceDown(card))
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileR
     const Held held = HeldFromTable(context.table, card);
     const int fan = rules.Get(Row::TableauFan);
     const bool byGroupSizeAlone = fan == SerpentineFan || fan == SeparateCardsFan;
-    if (!byGroupSizeAlone && !held.IsSingle() && !GroupFollowsRule(context, card, n))
+    if (!byGroupSizeAlone && !held.IsSingle() && !GroupFollowsRule(context, card, n, cardAboveLifts))
         return std::nullopt;
     if (!GroupSizeAllowed(context, held, false))
         return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileR
 
 } // namespace
 
-std::optional<Held> CanPickUp(const GameContext& context, CardCode card) {
+std::optional<Held> CanPickUp(const GameContext& context, CardCode card, bool cardAboveLifts) {
     const auto pile = context.table.PileOf(card);
     if (!pile || card < 1)
         return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<Held> CanPickUp(const GameContext& context, CardCode card) {
     case PileGroup::Foundation:
         return FromFoundation(context, card, *pile);
     case PileGroup::Tableau:
-        return FromTableau(context, card, *pile);
+        return FromTableau(context, card, *pile, cardAboveLifts);
     case PileGroup::Reserve:
         return FromReserve(context, card, *pile);
     }

@@ -10,7 +10,9 @@ namespace cw::engine {
 // The card and the cards above it when they may be lifted together from where the card lies; nothing
 // when the card may not be picked up (a face-down card, a buried card the rules keep in place, a
 // foundation card FoundationMove keeps, any stock card).
-std::optional<Held> CanPickUp(const GameContext& context, CardCode card);
+// `cardAboveLifts`: the card lying on this one may be picked up itself, which a caller going down a
+// pile knows; its run is then not judged again.
+std::optional<Held> CanPickUp(const GameContext& context, CardCode card, bool cardAboveLifts = false);
 
 // Whether, in a tableau pile or reserve, a card that cannot be lifted means that no card below it
 // can: true while lifting depends only on the run above a card following its rule and not being too

@@ -121,7 +121,8 @@ private:
         const solving::Orderer orderer(game_, rules_);
         // The stock is tried below without asking first whether a click would change anything:
         // a click that changes nothing reaches no new position.
-        std::vector<PlayAction> legal = LegalMoves(game_);
+        const MoveFinder moves(game_);
+        std::vector<PlayAction> legal = moves.All();
         const std::vector<PlayAction> turnUps = TurnUpActions(game_);
         legal.insert(legal.end(), turnUps.begin(), turnUps.end());
         const solving::WorthTrying worth = orderer.Select(legal);
@@ -139,7 +140,7 @@ private:
             return TryChild(node, PlayAction{}, mustUse);
         }
         if (rules_.ringJudgedInPlace)
-            return ExpandThroughRing(node, state, mustUse);
+            return ExpandThroughRing(node, state, mustUse, moves);
         return ExpandThroughStock(node, state, mustUse);
     }
 
@@ -177,26 +178,30 @@ private:
     // In a ring every card comes to the top of the waste once in as many clicks as the ring has
     // cards. Where it may go from there is judged first with the card where it lies, so that the
     // clicks stop only at cards that can go somewhere.
-    std::optional<std::int32_t> ExpandThroughRing(std::int32_t node, const PositionState& state, CardCode mustUse) {
+    std::optional<std::int32_t> ExpandThroughRing(std::int32_t node, const PositionState& state, CardCode mustUse,
+                                                  const MoveFinder& moves) {
         RestorePosition(game_, state);
-        std::vector<CardCode> wanted = PlayableRingCards();
+        std::vector<PlayAction> waiting = moves.FromWasteTop(RingCardsBelowTop());
         const int cards = game_.table.piles.Size(model::Stock()) + game_.table.piles.Size(model::Waste());
-        for (int clicks = 1; clicks <= cards && !wanted.empty(); ++clicks) {
+        std::vector<PlayAction> turned;
+        for (int clicks = 1; clicks <= cards && !waiting.empty(); ++clicks) {
             if (!Perform(context_, PlayAction{}))
                 break;
-            const auto found = std::find(wanted.begin(), wanted.end(), game_.table.piles.Top(model::Waste()));
-            if (found == wanted.end())
+            const CardCode top = game_.table.piles.Top(model::Waste());
+            const auto others = std::stable_partition(waiting.begin(), waiting.end(),
+                                                      [&](const PlayAction& move) { return move.card == top; });
+            if (others == waiting.begin())
                 continue;
-            wanted.erase(found);
-            if (const auto won = TryWasteMoves(node, mustUse, clicks))
+            turned.assign(waiting.begin(), others);
+            waiting.erase(waiting.begin(), others);
+            if (const auto won = TryWasteMoves(node, mustUse, clicks, turned))
                 return won;
         }
         return std::nullopt;
     }
 
-    // The cards of the ring, but the waste's top card, that could go somewhere from the top of
-    // the waste.
-    std::vector<CardCode> PlayableRingCards() const {
+    // The cards of the ring but the waste's top card.
+    std::vector<CardCode> RingCardsBelowTop() const {
         const CardCode top = game_.table.piles.Top(model::Waste());
         std::vector<CardCode> ring;
         for (const PileRef pile : {model::Stock(), model::Waste()}) {
@@ -205,12 +210,16 @@ private:
                     ring.push_back(card);
             }
         }
-        return CardsPlayableFromWasteTop(game_, ring);
+        return ring;
     }
 
     // Tries the moves of the waste's top card, turned up by so many clicks.
     std::optional<std::int32_t> TryWasteMoves(std::int32_t node, CardCode mustUse, int clicks) {
-        const std::vector<PlayAction> moves = LegalMovesFrom(game_, model::Waste());
+        return TryWasteMoves(node, mustUse, clicks, LegalMovesFrom(game_, model::Waste()));
+    }
+
+    std::optional<std::int32_t> TryWasteMoves(std::int32_t node, CardCode mustUse, int clicks,
+                                              const std::vector<PlayAction>& moves) {
         if (moves.empty())
             return std::nullopt;
         CapturePosition(game_, turned_);
