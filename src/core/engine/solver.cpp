@@ -69,40 +69,46 @@ bool ExpandLater(const OpenPosition& a, const OpenPosition& b) {
     return a.distance != b.distance ? a.distance > b.distance : a.node < b.node;
 }
 
+// What one step of a search came to.
+enum class Step { Going, Won, Exhausted };
+
 // Best-first: always expands the waiting position that looks nearest to a win. A depth-first
 // search that orders only the children of one position stays stuck under an early mistake.
+//
+// A search that leaves the aimless moves out (`Orderer::Aimless`) reaches many wins far sooner,
+// but when it runs out of positions that proves nothing.
 class Search {
 public:
-    Search(CommandContext& context, const SolverLimits& limits)
-        : context_(context), game_(context.game), limits_(limits), start_(Clock::now()), rules_(game_),
-          key_(game_), estimate_(rules_), ringCard_(game_) {}
+    Search(CommandContext& context, bool leavesAimlessOut)
+        : context_(context), game_(context.game), leavesAimlessOut_(leavesAimlessOut), rules_(game_), key_(game_),
+          estimate_(rules_), ringCard_(game_) {}
 
-    SolveResult Run() {
-        SolveResult result;
-        if (IsWon(game_)) {
-            result.verdict = Verdict::Winnable;
-            return Finish(result);
-        }
+    // Queues the position in the game context as the start.
+    void Begin() {
         visited_.Insert(key_(game_));
         nodes_.push_back({});
         Push(0, estimate_.Distance(game_), model::Card::NoCard);
-        while (!open_.empty()) {
-            if (OutOfLimits())
-                return Finish(result);
-            std::pop_heap(open_.begin(), open_.end(), ExpandLater);
-            const OpenPosition next = open_.back();
-            open_.pop_back();
-            const std::optional<std::int32_t> won = Expand(next.node, states_[next.state], next.mustUse);
-            states_.GiveBack(next.state);
-            if (won) {
-                result.verdict = Verdict::Winnable;
-                result.line = LineTo(*won);
-                return Finish(result);
-            }
-        }
-        result.verdict = Verdict::NotWinnable;
-        return Finish(result);
     }
+
+    // Expands the waiting position nearest to a win.
+    Step Next() {
+        if (open_.empty())
+            return Step::Exhausted;
+        std::pop_heap(open_.begin(), open_.end(), ExpandLater);
+        const OpenPosition next = open_.back();
+        open_.pop_back();
+        const std::optional<std::int32_t> won = Expand(next.node, states_[next.state], next.mustUse);
+        states_.GiveBack(next.state);
+        if (!won)
+            return Step::Going;
+        won_ = *won;
+        return Step::Won;
+    }
+
+    // The actions from the start to the win the last step reached.
+    std::vector<PlayAction> WinningLine() const { return LineTo(won_); }
+    std::int64_t Positions() const { return positions_; }
+    size_t Waiting() const { return open_.size(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -127,9 +133,11 @@ private:
         legal.insert(legal.end(), turnUps.begin(), turnUps.end());
         const solving::WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
-            RestorePosition(game_, state);
-            if (const auto won =
-                    TryChild(node, action, mustUse, orderer.Aimless(action) ? AimlessPenalty : 0))
+            RestorePosition(game_, state); // the orderer reads the table
+            const bool aimless = orderer.Aimless(action);
+            if (aimless && leavesAimlessOut_)
+                continue;
+            if (const auto won = TryChild(node, action, mustUse, aimless ? AimlessPenalty : 0))
                 return won;
         }
         if (worth.forced)
@@ -280,16 +288,6 @@ private:
         return true;
     }
 
-    bool OutOfLimits() {
-        if (positions_ >= limits_.maxPositions || open_.size() >= MaxWaitingPositions)
-            return true;
-        if ((++checks_ & 63) != 0)
-            return false;
-        return Elapsed() >= limits_.maxSeconds;
-    }
-
-    double Elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
-
     std::vector<PlayAction> LineTo(std::int32_t node) const {
         std::vector<PlayAction> line;
         for (; node > 0; node = nodes_[static_cast<size_t>(node)].parent) {
@@ -301,24 +299,14 @@ private:
         return line;
     }
 
-    SolveResult& Finish(SolveResult& result) {
-        result.positions = positions_;
-        result.seconds = Elapsed();
-        return result;
-    }
-
     // Added to the distance of a move the orderer finds aimless: tried late, never ruled out.
     static constexpr int AimlessPenalty = 30;
     // Each move on the way costs a little, so that of two equally promising positions the one
     // reached sooner goes first and the search does not wander down long lines.
     static constexpr int DepthWeight = 5;
-    // Bounds the memory of the waiting positions (each holds a whole table, about a kilobyte).
-    static constexpr size_t MaxWaitingPositions = 500'000;
-
     CommandContext& context_;
     GameContext& game_;
-    SolverLimits limits_;
-    Clock::time_point start_;
+    bool leavesAimlessOut_;
     solving::SearchRules rules_;
     solving::SearchKey key_;
     solving::Estimate estimate_;
@@ -329,6 +317,86 @@ private:
     std::vector<OpenPosition> open_;
     StateStore states_;
     std::int64_t positions_ = 0;
+    std::int32_t won_ = 0;
+};
+
+// Runs the complete search and, once it has gone some way without a win, a search that leaves the
+// aimless moves out beside it, a step of each in turn. Which finds a win sooner differs from deal
+// to deal by orders of magnitude; only the complete one can prove a deal lost.
+class SearchPair {
+public:
+    SearchPair(CommandContext& context, const SolverLimits& limits)
+        : context_(context), limits_(limits), start_(CapturePosition(context.game)), began_(Clock::now()),
+          complete_(context, false) {}
+
+    SolveResult Run() {
+        SolveResult result;
+        if (IsWon(context_.game)) {
+            result.verdict = Verdict::Winnable;
+            return Finish(result);
+        }
+        complete_.Begin();
+        while (!OutOfLimits()) {
+            const Step step = complete_.Next();
+            if (step != Step::Going) {
+                result.verdict = step == Step::Won ? Verdict::Winnable : Verdict::NotWinnable;
+                if (step == Step::Won)
+                    result.line = complete_.WinningLine();
+                return Finish(result);
+            }
+            if (!hunt_ && complete_.Positions() >= HuntAfter) {
+                RestorePosition(context_.game, start_);
+                hunt_.emplace(context_, true);
+                hunt_->Begin();
+            }
+            if (hunt_ && huntGoing_) {
+                const Step hunted = hunt_->Next();
+                if (hunted == Step::Won) {
+                    result.verdict = Verdict::Winnable;
+                    result.line = hunt_->WinningLine();
+                    return Finish(result);
+                }
+                huntGoing_ = hunted == Step::Going;
+            }
+        }
+        return Finish(result);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::int64_t Positions() const { return complete_.Positions() + (hunt_ ? hunt_->Positions() : 0); }
+
+    bool OutOfLimits() {
+        const size_t waiting = complete_.Waiting() + (hunt_ && huntGoing_ ? hunt_->Waiting() : 0);
+        if (Positions() >= limits_.maxPositions || waiting >= MaxWaitingPositions)
+            return true;
+        if ((++checks_ & 63) != 0)
+            return false;
+        return Elapsed() >= limits_.maxSeconds;
+    }
+
+    double Elapsed() const { return std::chrono::duration<double>(Clock::now() - began_).count(); }
+
+    SolveResult& Finish(SolveResult& result) {
+        result.positions = Positions();
+        result.seconds = Elapsed();
+        return result;
+    }
+
+    // Most deals that are won at all are won by the complete search alone within this many
+    // positions; the second search would only halve its pace.
+    static constexpr std::int64_t HuntAfter = 5'000;
+    // Bounds the memory of the waiting positions (each holds a whole table, about a kilobyte).
+    static constexpr size_t MaxWaitingPositions = 500'000;
+
+    CommandContext& context_;
+    SolverLimits limits_;
+    PositionState start_;
+    Clock::time_point began_;
+    Search complete_;
+    std::optional<Search> hunt_;
+    bool huntGoing_ = true;
     unsigned checks_ = 0;
 };
 
@@ -399,7 +467,7 @@ private:
 SolveResult Solve(CommandContext& context, const SolverLimits& limits, WinningLine wanted) {
     const SearchSandbox sandbox(context);
     const PositionState start = CapturePosition(context.game);
-    SolveResult result = Search(context, limits).Run();
+    SolveResult result = SearchPair(context, limits).Run();
     if (result.verdict == Verdict::Winnable && wanted == WinningLine::Shortened)
         result.line = ShortenLine(context, start, result.line);
     return result;
