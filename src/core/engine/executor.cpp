@@ -492,7 +492,8 @@ void CountMove(CommandContext& context) {
 
 void TurnUpExposedCards(CommandContext& context) {
     GameContext& game = context.game;
-    if (game.status.IsExactlyNo(model::Status::AutomaticFaceUp) || context.Rule(Row::AutoFaceUp) == 0)
+    if (!game.table.AnyFaceDown() || game.status.IsExactlyNo(model::Status::AutomaticFaceUp) ||
+        context.Rule(Row::AutoFaceUp) == 0)
         return;
     for (int slot = 0; slot < game.table.shape.tableau; ++slot) {
         const PileRef pile = model::Tableau(slot);

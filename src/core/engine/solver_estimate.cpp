@@ -13,18 +13,19 @@ int Estimate::Distance(const model::GameContext& game) const {
         rules_.spacesWaitForStock && !game.table.piles.Empty(model::Stock()) ? -PerCard : EmptyTableau;
     // With unlimited passes the stock comes round again; otherwise a low card buried in the waste
     // stays buried until the cards on it leave.
-    const bool buryingCounts = rules_.passesLimited;
+    const Facts facts{emptyTableau, rules_.passesLimited, game.table.AnyFaceDown()};
     int distance = 0;
     for (const PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Reserve})
         for (int slot = 0; slot < game.table.ActiveCount(group); ++slot)
-            distance += PileDistance(game, {group, slot}, emptyTableau, buryingCounts);
+            distance += PileDistance(game, {group, slot}, facts);
     return distance;
 }
 
-int Estimate::PileDistance(const model::GameContext& game, PileRef pile, int emptyTableau, bool buryingCounts) const {
+int Estimate::PileDistance(const model::GameContext& game, PileRef pile, const Facts& facts) const {
     const auto cards = game.table.piles.Cards(pile);
     if (cards.empty() && pile.group != PileGroup::Stock)
-        return pile.group == PileGroup::Tableau ? -emptyTableau : -EmptyOther;
+        return pile.group == PileGroup::Tableau ? -facts.emptyTableau : -EmptyOther;
+    const bool buryingCounts = facts.buryingCounts;
     const PileSequence* sequence =
         pile.group == PileGroup::Tableau ? &rules_.tableau[static_cast<size_t>(pile.slot)] : nullptr;
     // A stock dealt onto the piles will bury what lies there: its cards count as lying on lower
@@ -42,7 +43,7 @@ int Estimate::PileDistance(const model::GameContext& game, PileRef pile, int emp
         if (stockBuries || (lowerCardsBury && rank > lowestBelow))
             distance += OnLowerCard;
         lowestBelow = std::min(lowestBelow, rank);
-        if (game.table.IsFaceDown(cards[i]))
+        if (facts.anyFaceDown && game.table.IsFaceDown(cards[i]))
             distance += faceDown;
         else if (sequence && i > 0 && !sequence->Holds(cards[i - 1], cards[i]))
             distance += OutOfSequence;

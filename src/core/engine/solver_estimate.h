@@ -14,7 +14,13 @@ public:
     int Distance(const model::GameContext& game) const;
 
 private:
-    int PileDistance(const model::GameContext& game, model::PileRef pile, int emptyTableau, bool buryingCounts) const;
+    // What holds for every pile of one position.
+    struct Facts {
+        int emptyTableau;   // what an empty tableau pile is worth
+        bool buryingCounts; // whether a low card buried in the stock group stays buried
+        bool anyFaceDown;
+    };
+    int PileDistance(const model::GameContext& game, model::PileRef pile, const Facts& facts) const;
 
     static constexpr int PerCard = 10, FaceDown = 30, OnLowerCard = 15, OutOfSequence = 2,
                          UnturnedStockCard = 12;

@@ -41,20 +41,6 @@ bool Table::FindInPile(PileRef pile, CardCode code, FindMode mode) {
     return true;
 }
 
-int Table::ActiveCount(PileGroup group) const {
-    switch (group) {
-    case PileGroup::Stock:
-        return Slots::Stock;
-    case PileGroup::Foundation:
-        return shape.foundations;
-    case PileGroup::Tableau:
-        return shape.tableau;
-    case PileGroup::Reserve:
-        return shape.reserves;
-    }
-    return 0;
-}
-
 TakenFrom Table::TakeCard(CardCode code, FindMode mode) {
     struct Range {
         PileGroup group;

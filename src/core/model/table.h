@@ -74,7 +74,20 @@ struct Table {
 
     // Every pile this game uses, in the flat order.
     std::vector<PileRef> ActivePiles() const;
-    int ActiveCount(PileGroup group) const;
+    // Inline: searches ask it in their innermost loops.
+    int ActiveCount(PileGroup group) const {
+        switch (group) {
+        case PileGroup::Stock:
+            return Slots::Stock;
+        case PileGroup::Foundation:
+            return shape.foundations;
+        case PileGroup::Tableau:
+            return shape.tableau;
+        case PileGroup::Reserve:
+            return shape.reserves;
+        }
+        return 0;
+    }
 
     std::size_t Hash() const { return piles.Hash() * 31u + faces.Hash(); }
     friend bool operator==(const Table&, const Table&) = default;
