@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_session.h"
@@ -20,6 +25,7 @@ struct SolveOptions {
     std::optional<std::pair<std::uint64_t, std::uint64_t>> deals;
     bool printLine = false;
     bool printStats = false;
+    std::optional<int> jobs; // deals solved at once; one per processor when not given
     engine::SolverLimits limits;
 };
 
@@ -56,6 +62,8 @@ SolveOptions ParseOptions(Arguments arguments) {
             options.limits.maxPositions = ParseNumberOption<std::int64_t>(word, arguments[++i]);
         } else if (word == "--seconds" && hasValue) {
             options.limits.maxSeconds = ParseNumberOption<double>(word, arguments[++i]);
+        } else if (word == "--jobs" && hasValue) {
+            options.jobs = ParseNumberOption<int>(word, arguments[++i]);
         } else if (word == "--deals" && hasValue) {
             options.deals = ParseRange(arguments[++i]);
         } else if (word.starts_with("--")) {
@@ -64,11 +72,13 @@ SolveOptions ParseOptions(Arguments arguments) {
             options.positional.push_back(word);
         }
     }
+    if (options.jobs && !options.deals)
+        throw CommandFailure{"--jobs goes with --deals", 2};
     const size_t wanted = options.deals ? 1 : 2;
     if (options.positional.size() < wanted || options.positional.size() > wanted + (options.deals ? 0 : 1))
         throw CommandFailure{
             "usage: cardwise-cli solve <game> <number> [FILE] [--line] [--stats] [--nodes N] [--seconds S]\n"
-            "       cardwise-cli solve <game> --deals A-B [--stats] [--nodes N] [--seconds S]",
+            "       cardwise-cli solve <game> --deals A-B [--stats] [--nodes N] [--seconds S] [--jobs J]",
             2};
     return options;
 }
@@ -90,25 +100,93 @@ int SolveOne(const SolveOptions& options) {
     return 0;
 }
 
+// Solves a range of deals with several sessions at once, each in a thread of its own; hands the
+// results over in deal order as they come.
+class DealPool {
+public:
+    DealPool(const SolveOptions& options, int code, std::uint64_t first, std::uint64_t count)
+        : options_(options), code_(code), first_(first), results_(count) {}
+
+    template <typename Report> void Run(int jobs, Report report) {
+        std::vector<Session> sessions;
+        for (int job = 0; job < jobs; ++job)
+            sessions.push_back(Session::Open());
+        std::vector<std::jthread> workers;
+        for (Session& session : sessions)
+            workers.emplace_back([this, &session] { Work(session); });
+        for (size_t at = 0; at < results_.size(); ++at) {
+            std::unique_lock lock(mutex_);
+            ready_.wait(lock, [&] { return results_[at].has_value() || failure_; });
+            if (failure_)
+                break;
+            const engine::SolveResult result = *results_[at];
+            lock.unlock();
+            report(first_ + at, result);
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            next_ = results_.size(); // a failure stops the others at their next deal
+        }
+        workers.clear();
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    void Work(Session& session) {
+        try {
+            for (;;) {
+                size_t at = 0;
+                {
+                    const std::lock_guard lock(mutex_);
+                    if (next_ >= results_.size())
+                        return;
+                    at = next_++;
+                }
+                session.Start(std::to_string(code_), std::to_string(first_ + at));
+                engine::SolveResult result =
+                    engine::Solve(session.Commands(), options_.limits, engine::WinningLine::AsFound);
+                const std::lock_guard lock(mutex_);
+                results_[at] = std::move(result);
+                ready_.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!failure_)
+                failure_ = std::current_exception();
+            ready_.notify_all();
+        }
+    }
+
+    const SolveOptions& options_;
+    const int code_;
+    const std::uint64_t first_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<std::optional<engine::SolveResult>> results_;
+    size_t next_ = 0;
+    std::exception_ptr failure_;
+};
+
 int SolveRange(const SolveOptions& options) {
-    Session session = Session::Open();
-    const int code = session.ResolveGame(options.positional[0]);
+    const int code = Session::Open().ResolveGame(options.positional[0]);
+    const std::uint64_t count = options.deals->second - options.deals->first + 1;
+    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const auto jobs = static_cast<int>(std::min<std::uint64_t>(options.jobs.value_or(processors), count));
     std::map<engine::Verdict, int> counts;
     double totalSeconds = 0.0;
     std::int64_t totalPositions = 0;
-    for (std::uint64_t number = options.deals->first; number <= options.deals->second; ++number) {
-        session.Start(std::to_string(code), std::to_string(number));
-        const engine::SolveResult result =
-            engine::Solve(session.Commands(), options.limits, engine::WinningLine::AsFound);
-        ++counts[result.verdict];
-        totalSeconds += result.seconds;
-        totalPositions += result.positions;
-        std::cout << number << ' ' << engine::VerdictText(result.verdict) << ' '
-                  << static_cast<long long>(result.seconds * 1000.0 + 0.5);
-        if (options.printStats)
-            std::cout << ' ' << result.positions;
-        std::cout << '\n';
-    }
+    DealPool(options, code, options.deals->first, count)
+        .Run(jobs, [&](std::uint64_t number, const engine::SolveResult& result) {
+            ++counts[result.verdict];
+            totalSeconds += result.seconds;
+            totalPositions += result.positions;
+            std::cout << number << ' ' << engine::VerdictText(result.verdict) << ' '
+                      << static_cast<long long>(result.seconds * 1000.0 + 0.5);
+            if (options.printStats)
+                std::cout << ' ' << result.positions;
+            std::cout << std::endl;
+        });
     std::cout << "winnable " << counts[engine::Verdict::Winnable] << ", not winnable "
               << counts[engine::Verdict::NotWinnable] << ", unknown " << counts[engine::Verdict::Unknown]
               << ", total " << static_cast<long long>(totalSeconds * 1000.0 + 0.5) << " ms";
