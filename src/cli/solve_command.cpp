@@ -107,10 +107,8 @@ public:
     DealPool(const SolveOptions& options, int code, std::uint64_t first, std::uint64_t count)
         : options_(options), code_(code), first_(first), results_(count) {}
 
-    template <typename Report> void Run(int jobs, Report report) {
-        std::vector<Session> sessions;
-        for (int job = 0; job < jobs; ++job)
-            sessions.push_back(Session::Open());
+    // One worker for each session.
+    template <typename Report> void Run(std::vector<Session>& sessions, Report report) {
         std::vector<std::jthread> workers;
         for (Session& session : sessions)
             workers.emplace_back([this, &session] { Work(session); });
@@ -169,15 +167,19 @@ private:
 };
 
 int SolveRange(const SolveOptions& options) {
-    const int code = Session::Open().ResolveGame(options.positional[0]);
+    std::vector<Session> sessions;
+    sessions.push_back(Session::Open());
+    const int code = sessions.front().ResolveGame(options.positional[0]);
     const std::uint64_t count = options.deals->second - options.deals->first + 1;
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const auto jobs = static_cast<int>(std::min<std::uint64_t>(options.jobs.value_or(processors), count));
+    const auto jobs = std::min<std::uint64_t>(static_cast<std::uint64_t>(options.jobs.value_or(processors)), count);
+    while (sessions.size() < jobs)
+        sessions.push_back(Session::Open());
     std::map<engine::Verdict, int> counts;
     double totalSeconds = 0.0;
     std::int64_t totalPositions = 0;
     DealPool(options, code, options.deals->first, count)
-        .Run(jobs, [&](std::uint64_t number, const engine::SolveResult& result) {
+        .Run(sessions, [&](std::uint64_t number, const engine::SolveResult& result) {
             ++counts[result.verdict];
             totalSeconds += result.seconds;
             totalPositions += result.positions;

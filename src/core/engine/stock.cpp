@@ -260,8 +260,20 @@ StockOutcome PlainRedeal(GameContext& context) {
     outcome.newPass = true;
     outcome.sound = RedealAnimationOn(context) ? StockCue::Redeal : StockCue::RedealWithoutAnimation;
     const bool faceUp = context.rules.Get(Row::StockFaceDown) != 1;
-    while (!context.table.piles.Empty(model::Waste()))
-        MoveTop(context, model::Waste(), model::Stock(), faceUp, outcome);
+    // The waste turned over onto the stock in one piece, as card by card from its top would lay it.
+    model::Piles& piles = context.table.piles;
+    const auto waste = piles.Cards(model::Waste());
+    std::vector<CardCode> stock(piles.Cards(model::Stock()).begin(), piles.Cards(model::Stock()).end());
+    stock.insert(stock.end(), waste.rbegin(), waste.rend());
+    outcome.flights.reserve(outcome.flights.size() + waste.size());
+    for (auto card = waste.rbegin(); card != waste.rend(); ++card) {
+        outcome.flights.push_back({*card, model::Waste(), model::Stock()});
+        if (*card != model::Card::Placeholder)
+            context.table.SetFace(*card, faceUp);
+    }
+    outcome.changed = outcome.changed || !waste.empty();
+    piles.Clear(model::Waste());
+    piles.Assign(model::Stock(), stock);
     KeepFoundationOneConsistent(context);
     return outcome;
 }

@@ -25,9 +25,25 @@ constexpr int PairedChar(int index) {
 
 constexpr std::array<int, 15> DescriptionKey = {7, 3, 12, 5, 14, 1, 9, 4, 11, 2, 13, 6, 10, 8, 15};
 
-bool IsPrintable(unsigned char c) {
+constexpr bool IsPrintable(unsigned char c) {
     return c >= FirstPrintable && c <= LastPrintable;
 }
+
+constexpr char PartnerOf(unsigned char u) {
+    if (!IsPrintable(u) || u == KeptAsIs)
+        return static_cast<char>(u);
+    const int partner = ((MirrorPoint - PairedIndex(u)) % PairedCount + PairedCount) % PairedCount;
+    return static_cast<char>(PairedChar(partner));
+}
+
+// Every byte's partner, worked out once: the rule table's hundreds of thousands of characters are
+// read at every start.
+constexpr std::array<char, 256> Partners = [] {
+    std::array<char, 256> partners{};
+    for (int u = 0; u < 256; ++u)
+        partners[static_cast<size_t>(u)] = PartnerOf(static_cast<unsigned char>(u));
+    return partners;
+}();
 
 std::string ShiftDescription(std::string_view text, int sign) {
     std::string out(text);
@@ -44,11 +60,7 @@ std::string ShiftDescription(std::string_view text, int sign) {
 } // namespace
 
 char ScrambleChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (!IsPrintable(u) || c == KeptAsIs)
-        return c;
-    const int partner = ((MirrorPoint - PairedIndex(u)) % PairedCount + PairedCount) % PairedCount;
-    return static_cast<char>(PairedChar(partner));
+    return Partners[static_cast<unsigned char>(c)];
 }
 
 std::string ScrambleText(std::string_view text) {
