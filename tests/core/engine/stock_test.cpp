@@ -139,8 +139,14 @@ TEST(Redeal, NeedsTwoCardsInTheWaste) {
     EXPECT_FALSE(Redeal(fixture.context).changed);
     EXPECT_EQ(fixture.context.counters.passNumber, 1);
     fixture.Waste("5C 6C");
-    EXPECT_TRUE(Redeal(fixture.context).changed);
+    const StockOutcome outcome = Redeal(fixture.context);
+    EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(fixture.Cards(model::Stock()), Codes(fixture, "6C 5C"));
+    ASSERT_EQ(outcome.flights.size(), 2u) << "one flight a card, the waste's top first";
+    EXPECT_EQ(outcome.flights[0].card, Card("6C"));
+    EXPECT_EQ(outcome.flights[1].card, Card("5C"));
+    EXPECT_EQ(outcome.flights[1].from, model::Waste());
+    EXPECT_EQ(outcome.flights[1].to, model::Stock());
 }
 
 TEST(Redeal, UnlimitedPassesNeverRunOut) {
