@@ -658,14 +658,21 @@ DropPrefilter::DropPrefilter(const GameContext& context, PileRef target) {
         if (SuitRelationHolds(placement_.buildCode, placement_.top, model::CodeOf(suit, model::Rank::Ace)))
             suits_ |= 1u << suit;
     }
+    // A step goes one rank up or down, King and Ace turning into each other: only those two ranks
+    // can fit, and they are judged here once for every card.
+    const int top = model::RankOf(placement_.top);
+    if (top < model::Rank::Ace || top > model::Rank::King)
+        return;
+    stepKnown_ = true;
+    ranks_ = 0;
+    for (const int rank : {top == model::Rank::King ? model::Rank::Ace : top + 1,
+                           top == model::Rank::Ace ? model::Rank::King : top - 1}) {
+        if (RankFits(rank))
+            ranks_ |= 1u << rank;
+    }
 }
 
-bool DropPrefilter::MayTake(CardCode card) const {
-    if (!judgedByStep_)
-        return true;
-    const int suit = model::SuitOf(card), rank = model::RankOf(card);
-    if (suit >= model::Suit::Hearts && (suits_ >> suit & 1u) == 0)
-        return false;
+bool DropPrefilter::RankFits(int rank) const {
     const RankStep step{model::RankOf(placement_.top), rank,   placement_.baseRank, placement_.direction,
                         placement_.wrap,               strict_};
     return RankStepFits(step, placement_.foundation);

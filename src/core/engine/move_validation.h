@@ -79,12 +79,24 @@ Placement FoundationPlacement(const GameContext& context, int foundation);
 class DropPrefilter {
 public:
     DropPrefilter(const GameContext& context, PileRef target);
-    bool MayTake(CardCode card) const;
+    // Inline: asked for every card against every pile at every position of a search.
+    bool MayTake(CardCode card) const {
+        if (!judgedByStep_)
+            return true;
+        const int suit = model::SuitOf(card), rank = model::RankOf(card);
+        if (suit >= model::Suit::Hearts && (suits_ >> suit & 1u) == 0)
+            return false;
+        return stepKnown_ && rank <= model::Rank::King ? (ranks_ >> rank & 1u) != 0 : RankFits(rank);
+    }
 
 private:
+    bool RankFits(int rank) const;
+
     // Whether the pile is begun and judged by the plain suit relation and rank step.
     bool judgedByStep_ = false;
     std::uint32_t suits_ = ~0u; // the suits it could take (bit n for suit n)
+    bool stepKnown_ = false;    // `ranks_` holds the ranks Ace to King the step takes (bit n for rank n)
+    std::uint32_t ranks_ = 0;
     Placement placement_;
     bool strict_ = false;
 };
