@@ -196,12 +196,13 @@ private:
             if (!Perform(context_, PlayAction{}))
                 break;
             const CardCode top = game_.table.piles.Top(model::Waste());
-            const auto others = std::stable_partition(waiting.begin(), waiting.end(),
-                                                      [&](const PlayAction& move) { return move.card == top; });
-            if (others == waiting.begin())
+            turned.clear();
+            size_t kept = 0;
+            for (const PlayAction& move : waiting)
+                (move.card == top ? turned.emplace_back() : waiting[kept++]) = move;
+            waiting.resize(kept);
+            if (turned.empty())
                 continue;
-            turned.assign(waiting.begin(), others);
-            waiting.erase(waiting.begin(), others);
             if (const auto won = TryWasteMoves(node, mustUse, clicks, turned))
                 return won;
         }
