@@ -3,8 +3,8 @@
 set -u
 cli=$1
 failures=0
-while read -r code number; do
-  solved=$("$cli" solve "$code" "$number" --line --seconds 20)
+while read -r code number nodes; do
+  solved=$("$cli" solve "$code" "$number" --line --seconds 20 ${nodes:+--nodes "$nodes"})
   verdict=$(echo "$solved" | head -n 1)
   if [[ "$verdict" != "winnable" ]]; then
     echo "FAIL: game $number of $code is \"$verdict\", expected winnable"
@@ -21,6 +21,7 @@ done <<'GAMES'
 30 4
 285 3
 14 1307
+0 25 30000
 GAMES
 # A range of deals: a line per deal, then the counts; with --stats the positions of each deal and
 # their total, which must agree.
@@ -31,6 +32,12 @@ total=$(echo "$range" | tail -n 1 | sed -E 's/.*ms, ([0-9]+) positions$/\1/')
   { echo "FAIL: solve --deals --stats printed:"; echo "$range"; failures=$((failures + 1)); }
 echo "$range" | tail -n 1 | grep -q '^winnable 3, not winnable 0, unknown 0, total' ||
   { echo "FAIL: FreeCell deals 1-3 are not all winnable"; failures=$((failures + 1)); }
+# Deals solved at once come out as one at a time would give them, in deal order.
+without_times() { sed -E 's/ [0-9]+ ([0-9]+)$/ \1/; s/, total [0-9]+ ms//'; }
+one=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --jobs 1 | without_times)
+three=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --jobs 3 | without_times)
+[[ "$one" == "$three" && $(echo "$three" | wc -l) -eq 7 ]] ||
+  { echo "FAIL: --jobs 3 gave:"; echo "$three"; echo "one at a time:"; echo "$one"; failures=$((failures + 1)); }
 # The help says what the solver knows that a player does not.
 "$cli" help | grep -q 'face-down cards' || { echo "FAIL: help does not say the solver sees face-down cards"; failures=$((failures + 1)); }
 [[ $failures -eq 0 ]]

@@ -109,6 +109,9 @@ public:
     std::vector<PlayAction> WinningLine() const { return LineTo(won_); }
     std::int64_t Positions() const { return positions_; }
     size_t Waiting() const { return open_.size(); }
+    // Whether any position so far offered an aimless move: where none does, leaving them out
+    // changes nothing.
+    bool MetAimlessMove() const { return metAimless_; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -135,6 +138,7 @@ private:
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state); // the orderer reads the table
             const bool aimless = orderer.Aimless(action);
+            metAimless_ = metAimless_ || aimless;
             if (aimless && leavesAimlessOut_)
                 continue;
             if (const auto won = TryChild(node, action, mustUse, aimless ? AimlessPenalty : 0))
@@ -319,6 +323,7 @@ private:
     StateStore states_;
     std::int64_t positions_ = 0;
     std::int32_t won_ = 0;
+    bool metAimless_ = false;
 };
 
 // Runs the complete search and, once it has gone some way without a win, a search that leaves the
@@ -345,7 +350,7 @@ public:
                     result.line = complete_.WinningLine();
                 return Finish(result);
             }
-            if (!hunt_ && complete_.Positions() >= HuntAfter) {
+            if (!hunt_ && complete_.Positions() >= HuntAfter && complete_.MetAimlessMove()) {
                 RestorePosition(context_.game, start_);
                 hunt_.emplace(context_, true);
                 hunt_->Begin();
