@@ -1,6 +1,7 @@
 #include "engine/solver_keys.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/move_validation.h"
 #include "engine/position_state.h"
@@ -38,12 +39,21 @@ std::uint64_t RingHash(const model::Table& table) {
 }
 
 // Four cards, each with its face, to a word at a time. On a table with every card face up the faces
-// are left out: equal tables still hash alike.
+// are left out, and the cards go to the words as they lie in memory: equal tables still hash alike.
 std::uint64_t PileHash(const model::Table& table, PileRef pile, bool faces) {
     const auto cards = table.piles.Cards(pile);
     std::uint64_t hash = cards.size() + 1;
     std::uint64_t word = 0;
-    for (size_t i = 0; i < cards.size(); ++i) {
+    size_t i = 0;
+    if (!faces) {
+        static_assert(sizeof(CardCode) * 4 == sizeof(word));
+        for (; i + 4 <= cards.size(); i += 4) {
+            std::memcpy(&word, cards.data() + i, sizeof(word));
+            hash = Mix(hash, word);
+        }
+        word = 0;
+    }
+    for (; i < cards.size(); ++i) {
         const auto card = static_cast<std::uint64_t>(static_cast<std::uint16_t>(cards[i]));
         word = word << 16 | card << 1 | (faces && table.IsFaceDown(cards[i]) ? 1u : 0u);
         if (i % 4 == 3) {

@@ -6,16 +6,6 @@
 
 namespace cw::model {
 
-std::span<const CardCode> Piles::Cards(PileRef pile) const {
-    return std::span<const CardCode>(cards_).subspan(static_cast<size_t>(Begin(pile)),
-                                                     static_cast<size_t>(Size(pile)));
-}
-
-CardCode Piles::Top(PileRef pile) const {
-    const int end = End(pile);
-    return end > Begin(pile) ? cards_[static_cast<size_t>(end - 1)] : Card::Placeholder;
-}
-
 void Piles::Shift(int fromFlatIndex, int delta) {
     for (size_t i = static_cast<size_t>(fromFlatIndex) + 1; i < starts_.size(); ++i)
         starts_[i] = static_cast<std::uint16_t>(starts_[i] + delta);

@@ -18,11 +18,17 @@ namespace cw::model {
 // whole table copies with one allocation and compares and hashes as a flat run of codes.
 class Piles {
 public:
-    std::span<const CardCode> Cards(PileRef pile) const;
+    // Inline, as the sizes below: searches ask them in their innermost loops.
+    std::span<const CardCode> Cards(PileRef pile) const {
+        return {cards_.data() + Begin(pile), static_cast<size_t>(Size(pile))};
+    }
     int Size(PileRef pile) const { return End(pile) - Begin(pile); }
     bool Empty(PileRef pile) const { return Size(pile) == 0; }
     // The top code (may be the placeholder); 0 for an empty pile.
-    CardCode Top(PileRef pile) const;
+    CardCode Top(PileRef pile) const {
+        const int end = End(pile);
+        return end > Begin(pile) ? cards_[static_cast<size_t>(end - 1)] : Card::Placeholder;
+    }
     CardCode At(PileRef pile, int index) const { return cards_[static_cast<size_t>(Begin(pile) + index)]; }
 
     void Append(PileRef pile, CardCode code) { Insert(pile, Size(pile), code); }
