@@ -60,7 +60,7 @@ void MoveFinder::AddMovesFrom(PileRef source, Scratch& scratch, std::vector<Play
 void MoveFinder::AddDrops(const Held& held, std::vector<PlayAction>& moves) const {
     for (size_t i = 0; i < piles_.size(); ++i) {
         const PileRef target = piles_[i];
-        if (target != held.source && IsTarget(target) && looks_[i].MayTake(held.card) && CanDropOn(game_, held, target))
+        if (target != held.source && IsTarget(target) && looks_[i].MayTake(held) && CanDropOn(game_, held, target))
             moves.push_back({PlayAction::Kind::Move, held.card, target, held.source});
     }
 }

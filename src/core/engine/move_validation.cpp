@@ -641,6 +641,7 @@ DropPrefilter::DropPrefilter(const GameContext& context, PileRef target) {
         placement_ = TableauPlacement(context, number);
         strict_ = context.rules.Get(Row::TableauWrap, target.slot) == TableauWrapValue::Strict;
     } else if (target.group == PileGroup::Foundation && InPlay(context, PileGroup::Foundation, number)) {
+        singlesOnly_ = true;
         placement_ = FoundationPlacement(context, number);
         // These codes judge without the rank step.
         const int code = placement_.buildCode;
@@ -649,26 +650,37 @@ DropPrefilter::DropPrefilter(const GameContext& context, PileRef target) {
     } else {
         return;
     }
-    judgedByStep_ = !placement_.TargetEmpty() && KindOfBuildCode(placement_.buildCode) == BuildCodeKind::Generic;
-    if (!judgedByStep_)
+    if (KindOfBuildCode(placement_.buildCode) != BuildCodeKind::Generic)
         return;
-    // The suit relation reads only the suits.
-    suits_ = 0;
-    for (int suit = model::Suit::Hearts; suit <= model::Suit::Spades; ++suit) {
-        if (SuitRelationHolds(placement_.buildCode, placement_.top, model::CodeOf(suit, model::Rank::Ace)))
-            suits_ |= 1u << suit;
+    if (placement_.TargetEmpty()) {
+        // An empty pile that starts with one rank takes that rank alone, unless a tableau pile
+        // takes any card where the foundations do.
+        const int start = placement_.startRule;
+        const bool anyCardToo =
+            !placement_.foundation && context.rules.Get(Row::FoundationStartRank, 0) == StartCode::AnyCard;
+        if (start < model::Rank::Ace || start > model::Rank::King || anyCardToo)
+            return;
+        judged_ = true;
+        ranks_ = 1u << start;
+        return;
     }
     // A step goes one rank up or down, King and Ace turning into each other: only those two ranks
     // can fit, and they are judged here once for every card.
     const int top = model::RankOf(placement_.top);
     if (top < model::Rank::Ace || top > model::Rank::King)
         return;
-    stepKnown_ = true;
+    judged_ = true;
     ranks_ = 0;
     for (const int rank : {top == model::Rank::King ? model::Rank::Ace : top + 1,
                            top == model::Rank::Ace ? model::Rank::King : top - 1}) {
         if (RankFits(rank))
             ranks_ |= 1u << rank;
+    }
+    // The suit relation reads only the suits.
+    suits_ = 0;
+    for (int suit = model::Suit::Hearts; suit <= model::Suit::Spades; ++suit) {
+        if (SuitRelationHolds(placement_.buildCode, placement_.top, model::CodeOf(suit, model::Rank::Ace)))
+            suits_ |= 1u << suit;
     }
 }
 

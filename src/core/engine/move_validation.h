@@ -74,29 +74,32 @@ Placement TableauPlacement(const GameContext& context, int pile);
 Placement FoundationPlacement(const GameContext& context, int foundation);
 
 // A quick first look for callers that ask one pile about many cards (the legal-move search):
-// whether the pile could take the card at all, from its top card's suit and rank alone. False only
-// where `CanDropOn` refuses too; true promises nothing.
+// whether the pile could take the held cards at all, from their count and the first card's suit and
+// rank alone. False only where `CanDropOn` refuses too; true promises nothing.
 class DropPrefilter {
 public:
     DropPrefilter(const GameContext& context, PileRef target);
     // Inline: asked for every card against every pile at every position of a search.
-    bool MayTake(CardCode card) const {
-        if (!judgedByStep_)
-            return true;
-        const int suit = model::SuitOf(card), rank = model::RankOf(card);
-        if (suit >= model::Suit::Hearts && (suits_ >> suit & 1u) == 0)
+    bool MayTake(const Held& held) const {
+        if (singlesOnly_ && !held.IsSingle())
             return false;
-        return stepKnown_ && rank <= model::Rank::King ? (ranks_ >> rank & 1u) != 0 : RankFits(rank);
+        if (!judged_)
+            return true;
+        const int rank = model::RankOf(held.card);
+        if (rank < model::Rank::Ace || rank > model::Rank::King)
+            return true; // a joker: the full judgement decides
+        return (suits_ >> model::SuitOf(held.card) & 1u) != 0 && (ranks_ >> rank & 1u) != 0;
     }
 
 private:
     bool RankFits(int rank) const;
 
-    // Whether the pile is begun and judged by the plain suit relation and rank step.
-    bool judgedByStep_ = false;
+    bool singlesOnly_ = false; // a foundation: one card at a time
+    // Whether the pile is judged by the plain start rank, or suit relation and rank step, that
+    // `suits_` and `ranks_` hold.
+    bool judged_ = false;
     std::uint32_t suits_ = ~0u; // the suits it could take (bit n for suit n)
-    bool stepKnown_ = false;    // `ranks_` holds the ranks Ace to King the step takes (bit n for rank n)
-    std::uint32_t ranks_ = 0;
+    std::uint32_t ranks_ = ~0u; // the ranks Ace to King it could take (bit n for rank n)
     Placement placement_;
     bool strict_ = false;
 };
