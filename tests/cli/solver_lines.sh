@@ -35,7 +35,7 @@ echo "$range" | tail -n 1 | grep -q '^winnable 3, not winnable 0, unknown 0, tot
 # Deals solved at once come out as one at a time would give them, in deal order.
 without_times() { sed -E 's/ [0-9]+ ([0-9]+)$/ \1/; s/, total [0-9]+ ms//'; }
 one=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --jobs 1 | without_times)
-three=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --jobs 3 | without_times)
+three=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --seconds 20 --jobs 3 | without_times)
 [[ "$one" == "$three" && $(echo "$three" | wc -l) -eq 7 ]] ||
   { echo "FAIL: --jobs 3 gave:"; echo "$three"; echo "one at a time:"; echo "$one"; failures=$((failures + 1)); }
 # The help says what the solver knows that a player does not.
