@@ -114,8 +114,6 @@ public:
     bool MetAimlessMove() const { return metAimless_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     // Queues the position in the game context.
     void Push(std::int32_t node, int distance, CardCode mustUse) {
         open_.push_back({distance, node, states_.Keep(game_), mustUse});
