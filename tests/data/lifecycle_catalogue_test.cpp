@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "data/installed_files.h"
@@ -60,6 +61,31 @@ protected:
             return false;
         const size_t pick = std::uniform_int_distribution<size_t>(0, actions.size() - 1)(random);
         return engine::Perform(command, actions[pick]);
+    }
+
+    // Deals every game kind (a number of its own, ending in `numberEnd`) and plays it at random,
+    // calling `check` at each of the first `positions` positions reached. A check runs out of play,
+    // so that trying a winning move does not end the game.
+    void AtRandomPositions(int numberEnd, int positions, const std::function<void(int played)>& check) {
+        ASSERT_FALSE(codes.empty());
+        for (int code : codes) {
+            const std::string name = model::GameName(game, code);
+            SCOPED_TRACE(name);
+            model::SetCurrentGameNumber(game.status,
+                                        *model::GameNumber::Parse(std::to_string(code * 1000 + numberEnd)));
+            ASSERT_TRUE(engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
+            std::mt19937 randomMoves(static_cast<unsigned>(code * 17 + numberEnd));
+            for (int played = 0; played < positions && command.flags.inProgress; ++played) {
+                command.flags.inProgress = false;
+                check(played);
+                command.flags.inProgress = true;
+                if (HasFatalFailure() || !PlayOne(randomMoves))
+                    break;
+            }
+            engine::EndGame(command);
+            if (HasFatalFailure())
+                return;
+        }
     }
 
     model::GameContext game;
@@ -143,106 +169,60 @@ bool SameMove(const engine::PlayAction& a, const engine::PlayAction& b) {
 }
 
 TEST_F(CatalogueLifecycle, LegalMovesAreEveryMoveTheFullJudgementAllows) {
-    ASSERT_FALSE(codes.empty());
-    constexpr int Moves = 60;
-    for (int code : codes) {
-        const std::string name = model::GameName(game, code);
-        SCOPED_TRACE(name);
-        model::SetCurrentGameNumber(game.status, *model::GameNumber::Parse(std::to_string(code * 1000 + 7)));
-        ASSERT_TRUE(engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
-        std::mt19937 randomMoves(static_cast<unsigned>(code * 17 + 3));
-        for (int played = 0; played < Moves && command.flags.inProgress; ++played) {
-            const std::vector<engine::PlayAction> fast = engine::LegalMoves(game);
-            const std::vector<engine::PlayAction> full = EveryMoveJudgedInFull(game);
-            ASSERT_TRUE(std::is_permutation(fast.begin(), fast.end(), full.begin(), full.end(), SameMove))
-                << "after move " << played << ": " << fast.size() << " moves found, " << full.size()
-                << " allowed";
-            if (!PlayOne(randomMoves))
-                break;
-        }
-        engine::EndGame(command);
-    }
+    AtRandomPositions(7, 60, [&](int played) {
+        const std::vector<engine::PlayAction> fast = engine::LegalMoves(game);
+        const std::vector<engine::PlayAction> full = EveryMoveJudgedInFull(game);
+        ASSERT_TRUE(std::is_permutation(fast.begin(), fast.end(), full.begin(), full.end(), SameMove))
+            << "after move " << played << ": " << fast.size() << " moves found, " << full.size() << " allowed";
+    });
 }
 
 // In a ring stock the search judges where each card could go from the top of the waste while the
 // card still lies in the ring; turned up by clicks, it must have exactly those moves.
 TEST_F(CatalogueLifecycle, RingCardsJudgedWhereTheyLieHaveTheirMovesFromTheWasteTop) {
-    ASSERT_FALSE(codes.empty());
-    constexpr int Moves = 40;
     int ringGames = 0;
-    for (int code : codes) {
-        const std::string name = model::GameName(game, code);
-        SCOPED_TRACE(name);
-        model::SetCurrentGameNumber(game.status, *model::GameNumber::Parse(std::to_string(code * 1000 + 13)));
-        ASSERT_TRUE(engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
-        if (!engine::solving::SearchRules(game).ringJudgedInPlace) {
-            engine::EndGame(command);
-            continue;
+    AtRandomPositions(13, 40, [&](int played) {
+        if (!engine::solving::SearchRules(game).ringJudgedInPlace || played % 5 != 0)
+            return;
+        ringGames += played == 0 ? 1 : 0;
+        const engine::PositionState before = engine::CapturePosition(game);
+        std::vector<model::CardCode> ring;
+        for (const model::PileRef pile : {model::Stock(), model::Waste()}) {
+            const auto cards = game.table.piles.Cards(pile);
+            ring.insert(ring.end(), cards.begin(), cards.end());
         }
-        ++ringGames;
-        std::mt19937 randomMoves(static_cast<unsigned>(code * 7 + 1));
-        for (int played = 0; played < Moves && command.flags.inProgress; played += 5) {
-            command.flags.inProgress = false;
-            const engine::PositionState before = engine::CapturePosition(game);
-            std::vector<model::CardCode> ring;
-            for (const model::PileRef pile : {model::Stock(), model::Waste()}) {
-                const auto cards = game.table.piles.Cards(pile);
-                ring.insert(ring.end(), cards.begin(), cards.end());
-            }
-            const engine::MoveFinder finder(game);
-            for (size_t clicks = 1; clicks <= ring.size(); ++clicks) {
-                ASSERT_TRUE(engine::Perform(command, engine::PlayAction{}));
-                const model::CardCode top = game.table.piles.Top(model::Waste());
-                if (!model::IsRealCard(top))
-                    continue; // the ring has come round to its start
-                const auto inPlace = finder.FromWasteTop(std::span(&top, 1));
-                const auto onTop = engine::LegalMovesFrom(game, model::Waste());
-                ASSERT_TRUE(std::is_permutation(inPlace.begin(), inPlace.end(), onTop.begin(), onTop.end(), SameMove))
-                    << "card " << top << " after " << played << " moves: " << inPlace.size() << " judged in place, "
-                    << onTop.size() << " from the top";
-            }
-            engine::RestorePosition(game, before);
-            command.flags.inProgress = true;
-            for (int step = 0; step < 5; ++step) {
-                if (!PlayOne(randomMoves))
-                    break;
-            }
+        const engine::MoveFinder finder(game);
+        for (size_t clicks = 1; clicks <= ring.size(); ++clicks) {
+            ASSERT_TRUE(engine::Perform(command, engine::PlayAction{}));
+            const model::CardCode top = game.table.piles.Top(model::Waste());
+            if (!model::IsRealCard(top))
+                continue; // the ring has come round to its start
+            const auto inPlace = finder.FromWasteTop(std::span(&top, 1));
+            const auto onTop = engine::LegalMovesFrom(game, model::Waste());
+            ASSERT_TRUE(std::is_permutation(inPlace.begin(), inPlace.end(), onTop.begin(), onTop.end(), SameMove))
+                << "card " << top << " after " << played << " moves: " << inPlace.size() << " judged in place, "
+                << onTop.size() << " from the top";
         }
-        engine::EndGame(command);
-    }
+        engine::RestorePosition(game, before);
+    });
     EXPECT_GT(ringGames, 5);
 }
 
 // The search carries moves out by pile rather than by command name; both must do the same.
 TEST_F(CatalogueLifecycle, AMoveByPileDoesWhatItsCommandNameDoes) {
-    ASSERT_FALSE(codes.empty());
-    constexpr int Moves = 40;
-    for (int code : codes) {
-        const std::string name = model::GameName(game, code);
-        SCOPED_TRACE(name);
-        model::SetCurrentGameNumber(game.status, *model::GameNumber::Parse(std::to_string(code * 1000 + 11)));
-        ASSERT_TRUE(engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
-        std::mt19937 randomMoves(static_cast<unsigned>(code * 13 + 5));
-        for (int played = 0; played < Moves && command.flags.inProgress; ++played) {
-            // Out of play, so that a winning move does not end the game between the two tries.
-            command.flags.inProgress = false;
-            const engine::PositionState before = engine::CapturePosition(game);
-            for (const engine::PlayAction& move : engine::LegalMoves(game)) {
-                const bool byPile = engine::ExecuteMove(command, move.card, *move.target);
-                const engine::PositionState afterByPile = engine::CapturePosition(game);
-                engine::RestorePosition(game, before);
-                const bool byName = engine::ExecuteCommand(command, move.card, *engine::MoveCommandName(*move.target));
-                ASSERT_EQ(byPile, byName) << "move " << move.card << " after " << played;
-                ASSERT_EQ(game.table, afterByPile.table) << "move " << move.card << " after " << played;
-                ASSERT_EQ(game.counters, afterByPile.counters) << "move " << move.card << " after " << played;
-                engine::RestorePosition(game, before);
-            }
-            command.flags.inProgress = true;
-            if (!PlayOne(randomMoves))
-                break;
+    AtRandomPositions(11, 40, [&](int played) {
+        const engine::PositionState before = engine::CapturePosition(game);
+        for (const engine::PlayAction& move : engine::LegalMoves(game)) {
+            const bool byPile = engine::ExecuteMove(command, move.card, *move.target);
+            const engine::PositionState afterByPile = engine::CapturePosition(game);
+            engine::RestorePosition(game, before);
+            const bool byName = engine::ExecuteCommand(command, move.card, *engine::MoveCommandName(*move.target));
+            ASSERT_EQ(byPile, byName) << "move " << move.card << " after " << played;
+            ASSERT_EQ(game.table, afterByPile.table) << "move " << move.card << " after " << played;
+            ASSERT_EQ(game.counters, afterByPile.counters) << "move " << move.card << " after " << played;
+            engine::RestorePosition(game, before);
         }
-        engine::EndGame(command);
-    }
+    });
 }
 
 } // namespace
