@@ -325,8 +325,9 @@ private:
 };
 
 // Runs the complete search and, once it has gone some way without a win, a search that leaves the
-// aimless moves out beside it, a step of each in turn. Which finds a win sooner differs from deal
-// to deal by orders of magnitude; only the complete one can prove a deal lost.
+// aimless moves out beside it, a step of that one for every few of the complete one. Which finds a
+// win sooner differs from deal to deal by orders of magnitude; only the complete one can prove a
+// deal lost, and it keeps most of the positions allowed.
 class SearchPair {
 public:
     SearchPair(CommandContext& context, const SolverLimits& limits)
@@ -353,7 +354,9 @@ public:
                 hunt_.emplace(context_, true);
                 hunt_->Begin();
             }
-            if (hunt_ && huntGoing_) {
+            const bool huntsNow =
+                hunt_ && huntGoing_ && hunt_->Positions() * CompleteStepsPerHuntStep <= complete_.Positions() - HuntAfter;
+            if (huntsNow) {
                 const Step hunted = hunt_->Next();
                 if (hunted == Step::Won) {
                     result.verdict = Verdict::Winnable;
@@ -389,8 +392,11 @@ private:
     }
 
     // Most deals that are won at all are won by the complete search alone within this many
-    // positions; the second search would only halve its pace.
+    // positions; the second search would only slow it.
     static constexpr std::int64_t HuntAfter = 5'000;
+    // Measured over the reference tests of the catalogue: one to one wins as many deals, but decides
+    // fewer game kinds at all.
+    static constexpr std::int64_t CompleteStepsPerHuntStep = 2;
     // Bounds the memory of the waiting positions (each holds a whole table, about a kilobyte).
     static constexpr size_t MaxWaitingPositions = 500'000;
 

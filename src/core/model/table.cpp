@@ -95,9 +95,13 @@ bool Table::IsTopOfTableauOrReserve(CardCode code) const {
 }
 
 std::vector<CardCode> Table::TakeRun(CardCode code, bool remove) {
+    // As in TakeCard, only the pile the index names is searched.
+    const std::optional<PileRef> indexed = piles.PileOfCard(code);
     for (PileGroup group : {PileGroup::Tableau, PileGroup::Reserve}) {
         for (int slot = 0; slot < ActiveCount(group); ++slot) {
             const PileRef pile{group, slot};
+            if (indexed && pile != *indexed)
+                continue;
             const auto index = piles.Find(pile, code);
             if (!index)
                 continue;
