@@ -75,6 +75,7 @@ MoveFinder::MoveFinder(const model::GameContext& game)
 
 std::vector<PlayAction> MoveFinder::All() const {
     std::vector<PlayAction> moves;
+    moves.reserve(ExpectedMoves);
     Scratch scratch;
     for (const PileRef source : piles_)
         AddMovesFrom(source, scratch, moves);
@@ -90,6 +91,7 @@ std::vector<PlayAction> MoveFinder::From(PileRef source) const {
 
 std::vector<PlayAction> MoveFinder::FromWasteTop(std::span<const CardCode> cards) const {
     std::vector<PlayAction> moves;
+    moves.reserve(ExpectedMoves);
     for (const CardCode card : cards)
         AddDrops(Held{card, 1, model::Waste()}, moves);
     return moves;

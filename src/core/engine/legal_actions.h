@@ -52,6 +52,8 @@ public:
 
 private:
     struct Scratch;
+    // Room for the moves of most positions at once, so that the list seldom grows.
+    static constexpr size_t ExpectedMoves = 32;
     void AddMovesFrom(model::PileRef source, Scratch& scratch, std::vector<PlayAction>& moves) const;
     void AddDrops(const Held& held, std::vector<PlayAction>& moves) const;
 

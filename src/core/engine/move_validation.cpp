@@ -563,7 +563,7 @@ bool CanDropOnTableau(const GameContext& context, int pile, const Held& held) {
     if (held.IsSingle())
         return true;
     if (rules.Get(Row::GroupSequenceRule) != GroupSequence::NoCheck &&
-        !GroupFollowsRule(context, held.card, pile))
+        !GroupFollowsRule(context, held, pile))
         return false;
     if (rules.Get(Row::GroupSizeLimit) == GroupSize::FreeCellsPlusOne && empty)
         return GroupSizeAllowed(context, held, true);
@@ -706,11 +706,11 @@ bool JudgeGeneric(const GameContext& context, const Held& held, const Placement&
     return RankStepFits(step, placement.foundation);
 }
 
-bool GroupFollowsRule(const GameContext& context, CardCode card, int pile, bool runAboveFollows) {
+bool GroupFollowsRule(const GameContext& context, const Held& held, int pile, bool runAboveFollows) {
     const int rule = context.rules.Get(Row::GroupSequenceRule);
     if (rule == GroupSequence::NoCheck)
         return true;
-    const Held held = HeldFromTable(context.table, card);
+    const CardCode card = held.card;
     if (!held.source)
         return true;
     const auto cards = context.table.piles.Cards(*held.source);

@@ -104,9 +104,9 @@ private:
     bool strict_ = false;
 };
 
-// Does the held run starting at the card obey GroupSequenceRule for tableau pile n. When the run
-// from the card above is known to obey it, only the card's own link to that card is judged.
-bool GroupFollowsRule(const GameContext& context, CardCode card, int pile, bool runAboveFollows = false);
+// Does the held run, as it lies on the table, obey GroupSequenceRule for tableau pile n. When the
+// run from the card above is known to obey it, only the card's own link to that card is judged.
+bool GroupFollowsRule(const GameContext& context, const Held& held, int pile, bool runAboveFollows = false);
 // Is the held run within GroupSizeLimit.
 bool GroupSizeAllowed(const GameContext& context, CardCode card, bool targetEmpty);
 bool GroupSizeAllowed(const GameContext& context, const Held& held, bool targetEmpty);

@@ -67,7 +67,7 @@ std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileR
     const Held held = HeldFromTable(context.table, card);
     const int fan = rules.Get(Row::TableauFan);
     const bool byGroupSizeAlone = fan == SerpentineFan || fan == SeparateCardsFan;
-    if (!byGroupSizeAlone && !held.IsSingle() && !GroupFollowsRule(context, card, n, cardAboveLifts))
+    if (!byGroupSizeAlone && !held.IsSingle() && !GroupFollowsRule(context, held, n, cardAboveLifts))
         return std::nullopt;
     if (!GroupSizeAllowed(context, held, false))
         return std::nullopt;

@@ -130,8 +130,8 @@ private:
         // a click that changes nothing reaches no new position.
         const MoveFinder moves(game_);
         std::vector<PlayAction> legal = moves.All();
-        const std::vector<PlayAction> turnUps = TurnUpActions(game_);
-        legal.insert(legal.end(), turnUps.begin(), turnUps.end());
+        for (const PlayAction& turnUp : TurnUpActions(game_))
+            legal.push_back(turnUp);
         const solving::WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state); // the orderer reads the table

@@ -58,6 +58,7 @@ bool NobodyWillWantIt(const GameContext& game, CardCode card) {
 
 WorthTrying Orderer::Select(const std::vector<PlayAction>& actions) const {
     WorthTrying worth;
+    worth.actions.reserve(actions.size());
     for (const PlayAction& action : actions) {
         if (Redundant(action, worth.actions))
             continue;

@@ -33,6 +33,7 @@ bool UsesStockGroupPile(const RuleTable& rules, const Table& table, int slot) {
 
 std::vector<PileRef> PilesInUse(const RuleTable& rules, const Table& table) {
     std::vector<PileRef> piles;
+    piles.reserve(Slots::Total);
     for (int slot = 0; slot < Slots::Stock; ++slot) {
         if (UsesStockGroupPile(rules, table, slot))
             piles.push_back({PileGroup::Stock, slot});

@@ -372,7 +372,7 @@ TEST(GroupSequence, RunsMustFollowTheirRule) {
     fixture.Tableau(1, "10S").Tableau(2, "9H 8S 7H").Tableau(3, "9D 8D");
     const auto follows = [&](int rule, const char* card) {
         fixture.Rule(Row::GroupSequenceRule, rule);
-        return GroupFollowsRule(fixture.context, Card(card), 1);
+        return GroupFollowsRule(fixture.context, HeldFromTable(fixture.context.table, Card(card)), 1);
     };
     EXPECT_TRUE(follows(0, "9D"));
     EXPECT_TRUE(follows(1, "9H"));
