@@ -58,10 +58,24 @@ void MoveFinder::AddMovesFrom(PileRef source, Scratch& scratch, std::vector<Play
 }
 
 void MoveFinder::AddDrops(const Held& held, std::vector<PlayAction>& moves) const {
-    for (size_t i = 0; i < piles_.size(); ++i) {
+    const auto tryDrop = [&](size_t i) {
         const PileRef target = piles_[i];
-        if (target != held.source && IsTarget(target) && looks_[i].MayTake(held) && CanDropOn(game_, held, target))
+        if (target != held.source && CanDropOn(game_, held, target))
             moves.push_back({PlayAction::Kind::Move, held.card, target, held.source});
+    };
+    const std::optional<unsigned> bit = DropPrefilter::PlainCardBit(held.card);
+    if (!bit) {
+        for (size_t i = 0; i < piles_.size(); ++i) {
+            if (IsTarget(piles_[i]) && looks_[i].MayTake(held))
+                tryDrop(i);
+        }
+        return;
+    }
+    // The first looks, asked of the card's bit in one word for each pile.
+    const std::vector<std::uint64_t>& passes = held.IsSingle() ? singles_ : runs_;
+    for (size_t i = 0; i < piles_.size(); ++i) {
+        if ((passes[i] >> *bit & 1u) != 0)
+            tryDrop(i);
     }
 }
 
@@ -69,8 +83,13 @@ MoveFinder::MoveFinder(const model::GameContext& game)
     : game_(game), piles_(model::PilesInUse(game.rules, game.table)),
       stopAtFirstRefusal_(LiftingStopsAtFirstRefusal(game.rules)) {
     looks_.reserve(piles_.size());
-    for (const PileRef pile : piles_)
-        looks_.emplace_back(game, pile);
+    singles_.reserve(piles_.size());
+    runs_.reserve(piles_.size());
+    for (const PileRef pile : piles_) {
+        const DropPrefilter& look = looks_.emplace_back(game, pile);
+        singles_.push_back(IsTarget(pile) ? look.PlainCards(true) : 0);
+        runs_.push_back(IsTarget(pile) ? look.PlainCards(false) : 0);
+    }
 }
 
 std::vector<PlayAction> MoveFinder::All() const {

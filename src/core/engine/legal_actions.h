@@ -60,6 +60,9 @@ private:
     const model::GameContext& game_;
     std::vector<model::PileRef> piles_;
     std::vector<DropPrefilter> looks_; // one for each of `piles_`
+    // For each of `piles_`, the plain cards its first look lets through held alone and held with
+    // others (`DropPrefilter::PlainCards`); none for piles that take no card.
+    std::vector<std::uint64_t> singles_, runs_;
     bool stopAtFirstRefusal_;
 };
 

@@ -91,6 +91,29 @@ public:
         return (suits_ >> model::SuitOf(held.card) & 1u) != 0 && (ranks_ >> rank & 1u) != 0;
     }
 
+    // The bit of a card of a plain suit and rank (Ace to King) among 64: sixteen for each suit;
+    // nothing for a joker.
+    static std::optional<unsigned> PlainCardBit(CardCode card) {
+        const int rank = model::RankOf(card), suit = model::SuitOf(card);
+        if (rank < model::Rank::Ace || rank > model::Rank::King || suit < model::Suit::Hearts)
+            return std::nullopt;
+        return static_cast<unsigned>(suit * 16 + rank);
+    }
+    // The plain cards `MayTake` lets through, one held alone or with cards above it, as bits
+    // (`PlainCardBit`).
+    std::uint64_t PlainCards(bool single) const {
+        if (singlesOnly_ && !single)
+            return 0;
+        if (!judged_)
+            return ~std::uint64_t{0};
+        std::uint64_t cards = 0;
+        for (int suit = model::Suit::Hearts; suit <= model::Suit::Spades; ++suit) {
+            if ((suits_ >> suit & 1u) != 0)
+                cards |= static_cast<std::uint64_t>(ranks_ & 0xffffu) << (suit * 16);
+        }
+        return cards;
+    }
+
 private:
     bool RankFits(int rank) const;
 
