@@ -35,18 +35,19 @@ int Estimate::PileDistance(const model::GameContext& game, PileRef pile, const F
     // A stock that comes round again is best turned early to show what it holds; one gone through
     // once is spent for good, so it presses on only gently.
     const int faceDown = pile.group != PileGroup::Stock || !buryingCounts ? FaceDown : UnturnedStockCard;
-    int distance = 0;
+    int distance = PerCard * static_cast<int>(cards.size());
     int lowestBelow = model::Card::Highest;
+    int rankBelow = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
         const int rank = model::RankOf(cards[i]);
-        distance += PerCard;
         if (stockBuries || (lowerCardsBury && rank > lowestBelow))
             distance += OnLowerCard;
         lowestBelow = std::min(lowestBelow, rank);
         if (facts.anyFaceDown && game.table.IsFaceDown(cards[i]))
             distance += faceDown;
-        else if (sequence && i > 0 && !sequence->Holds(cards[i - 1], cards[i]))
+        else if (sequence && i > 0 && !sequence->Holds(cards[i - 1], rankBelow, cards[i], rank))
             distance += OutOfSequence;
+        rankBelow = rank;
     }
     return distance;
 }

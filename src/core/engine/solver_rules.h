@@ -15,7 +15,11 @@ struct PileSequence {
 
     // Whether `above` lies on `below` as the pile's own building would put it.
     bool Holds(model::CardCode below, model::CardCode above) const {
-        const int step = model::RankOf(below) - model::RankOf(above);
+        return Holds(below, model::RankOf(below), above, model::RankOf(above));
+    }
+    // The same with the cards' ranks at hand.
+    bool Holds(model::CardCode below, int belowRank, model::CardCode above, int aboveRank) const {
+        const int step = belowRank - aboveRank;
         const bool rankFits = direction == model::Direction::Down ? step == 1
                               : direction == model::Direction::Up ? step == -1
                                                                   : step == 1 || step == -1;
