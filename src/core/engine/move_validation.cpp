@@ -477,12 +477,14 @@ CardCode TopOrNoCard(const model::Table& table, PileRef pile) {
 // ===== public =====
 
 Held HeldFromTable(const model::Table& table, CardCode card) {
-    Held held{card, 1, table.PileOf(card)};
-    if (held.source &&
-        (held.source->group == PileGroup::Tableau || held.source->group == PileGroup::Reserve)) {
-        const auto index = table.piles.Find(*held.source, card);
-        held.count = table.piles.Size(*held.source) - *index;
-    }
+    const std::optional<PileRef> pile = table.PileOf(card);
+    return pile ? HeldFromPile(table, card, *pile) : Held{card, 1, std::nullopt};
+}
+
+Held HeldFromPile(const model::Table& table, CardCode card, PileRef pile) {
+    Held held{card, 1, pile};
+    if (pile.group == PileGroup::Tableau || pile.group == PileGroup::Reserve)
+        held.count = table.piles.Size(pile) - *table.piles.Find(pile, card);
     return held;
 }
 

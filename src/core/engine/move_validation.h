@@ -35,6 +35,8 @@ struct Held {
 // The held run as the table shows it: on a tableau pile or reserve the card and every card above
 // it; elsewhere the card alone.
 Held HeldFromTable(const model::Table& table, CardCode card);
+// The same for a card known to lie in `pile`.
+Held HeldFromPile(const model::Table& table, CardCode card, PileRef pile);
 
 // The whole judgement of one target. A pile name is Dest, Fila or Appogg with its number; any other
 // name refuses.

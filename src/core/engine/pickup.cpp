@@ -64,7 +64,7 @@ std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileR
     const int n = pile.slot + 1;
     if (!FreeInGrid(context, n))
         return std::nullopt;
-    const Held held = HeldFromTable(context.table, card);
+    const Held held = HeldFromPile(context.table, card, pile);
     const int fan = rules.Get(Row::TableauFan);
     const bool byGroupSizeAlone = fan == SerpentineFan || fan == SeparateCardsFan;
     if (!byGroupSizeAlone && !held.IsSingle() && !GroupFollowsRule(context, held, n, cardAboveLifts))

@@ -19,12 +19,6 @@ void Piles::Unlocate(int begin, int end) {
     }
 }
 
-std::optional<PileRef> Piles::PileOfCard(CardCode code) const {
-    if (!IsRealCard(code) || pileOf_[static_cast<size_t>(code)] == Nowhere)
-        return std::nullopt;
-    return PileRef::FromFlatIndex(pileOf_[static_cast<size_t>(code)]);
-}
-
 void Piles::Insert(PileRef pile, int index, CardCode code) {
     cards_.insert(cards_.begin() + Begin(pile) + index, code);
     Shift(pile.FlatIndex(), 1);

@@ -46,7 +46,11 @@ public:
     // Index of the first occurrence of code from the bottom, if any.
     std::optional<int> Find(PileRef pile, CardCode code) const;
     // The pile a real card lies on, found without a search (cards are unique on the table).
-    std::optional<PileRef> PileOfCard(CardCode code) const;
+    std::optional<PileRef> PileOfCard(CardCode code) const {
+        if (!IsRealCard(code) || pileOf_[static_cast<size_t>(code)] == Nowhere)
+            return std::nullopt;
+        return PileRef::FromFlatIndex(pileOf_[static_cast<size_t>(code)]);
+    }
 
     // The textual form: three digits per code, bottom first.
     std::string PileString(PileRef pile) const;

@@ -69,14 +69,6 @@ TakenFrom Table::TakeCard(CardCode code, FindMode mode) {
     return TakenFrom::NotFound;
 }
 
-std::optional<PileRef> Table::PileOf(CardCode code) const {
-    const auto pile = piles.PileOfCard(code);
-    // Tableau piles and reserves beyond the game's counts are not searched.
-    if (!pile || (pile->slot >= ActiveCount(pile->group) && pile->group != PileGroup::Foundation))
-        return std::nullopt;
-    return pile;
-}
-
 int Table::LocationOf(CardCode code) const {
     const auto pile = PileOf(code);
     return pile ? LocationCode(*pile) : Location::None;

@@ -63,7 +63,14 @@ struct Table {
     bool FindInPile(PileRef pile, CardCode code, FindMode mode);
     TakenFrom TakeCard(CardCode code, FindMode mode);
     int LocationOf(CardCode code) const;
-    std::optional<PileRef> PileOf(CardCode code) const;
+    // Inline: the judgement asks it for every card it looks at.
+    std::optional<PileRef> PileOf(CardCode code) const {
+        const auto pile = piles.PileOfCard(code);
+        // Tableau piles and reserves beyond the game's counts are not searched.
+        if (!pile || (pile->slot >= ActiveCount(pile->group) && pile->group != PileGroup::Foundation))
+            return std::nullopt;
+        return pile;
+    }
     bool IsTopOfTableauOrReserve(CardCode code) const;
     std::vector<CardCode> TakeRun(CardCode code, bool remove);
     void SetFaceOfPile(PileRef pile, int count, bool faceUp);
