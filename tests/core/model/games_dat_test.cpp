@@ -24,12 +24,15 @@ TEST(Scramble, SubstitutionIsItsOwnInverseAndKeepsLinesIntact) {
         const char scrambled = ScrambleChar(c);
         EXPECT_EQ(ScrambleChar(scrambled), c) << i;
         images.insert(scrambled);
-        if (c >= ' ' && c <= '~' && c != '[')
+        if (c >= ' ' && c <= '~' && c != '[') {
             EXPECT_NE(scrambled, c) << "printable characters are all changed: " << i;
-        if (c != '[')
+        }
+        if (c != '[') {
             EXPECT_NE(scrambled, '[') << "a scrambled line could pass for a section header: " << i;
-        if (c != '\r' && c != '\n')
+        }
+        if (c != '\r' && c != '\n') {
             EXPECT_TRUE(scrambled != '\r' && scrambled != '\n') << i;
+        }
     }
     EXPECT_EQ(images.size(), 256u);
     EXPECT_NE(ScrambleChar(' '), ' ');
