@@ -100,8 +100,16 @@ int SolveOne(const SolveOptions& options) {
     return 0;
 }
 
+// What a range reports of one deal (its winning line is not kept: a long range would hold them
+// all).
+struct DealOutcome {
+    engine::Verdict verdict = engine::Verdict::Unknown;
+    double seconds = 0.0;
+    std::int64_t positions = 0;
+};
+
 // Solves a range of deals with several sessions at once, each in a thread of its own; hands the
-// results over in deal order as they come.
+// outcomes over in deal order as they come.
 class DealPool {
 public:
     DealPool(const SolveOptions& options, int code, std::uint64_t first, std::uint64_t count)
@@ -117,7 +125,7 @@ public:
             ready_.wait(lock, [&] { return results_[at].has_value() || failure_; });
             if (failure_)
                 break;
-            const engine::SolveResult result = *results_[at];
+            const DealOutcome result = *results_[at];
             lock.unlock();
             report(first_ + at, result);
         }
@@ -142,10 +150,10 @@ private:
                     at = next_++;
                 }
                 session.Start(std::to_string(code_), std::to_string(first_ + at));
-                engine::SolveResult result =
+                const engine::SolveResult result =
                     engine::Solve(session.Commands(), options_.limits, engine::WinningLine::AsFound);
                 const std::lock_guard lock(mutex_);
-                results_[at] = std::move(result);
+                results_[at] = DealOutcome{result.verdict, result.seconds, result.positions};
                 ready_.notify_all();
             }
         } catch (...) {
@@ -161,7 +169,7 @@ private:
     const std::uint64_t first_;
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::vector<std::optional<engine::SolveResult>> results_;
+    std::vector<std::optional<DealOutcome>> results_;
     size_t next_ = 0;
     std::exception_ptr failure_;
 };
@@ -179,7 +187,7 @@ int SolveRange(const SolveOptions& options) {
     double totalSeconds = 0.0;
     std::int64_t totalPositions = 0;
     DealPool(options, code, options.deals->first, count)
-        .Run(sessions, [&](std::uint64_t number, const engine::SolveResult& result) {
+        .Run(sessions, [&](std::uint64_t number, const DealOutcome& result) {
             ++counts[result.verdict];
             totalSeconds += result.seconds;
             totalPositions += result.positions;
