@@ -200,8 +200,12 @@ private:
             const CardCode top = game_.table.piles.Top(model::Waste());
             turned.clear();
             size_t kept = 0;
-            for (const PlayAction& move : waiting)
-                (move.card == top ? turned.emplace_back() : waiting[kept++]) = move;
+            for (const PlayAction& move : waiting) {
+                if (move.card == top)
+                    turned.push_back(move);
+                else
+                    waiting[kept++] = move;
+            }
             waiting.resize(kept);
             if (turned.empty())
                 continue;
