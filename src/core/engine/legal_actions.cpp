@@ -25,12 +25,7 @@ bool IsTarget(PileRef pile) {
 
 } // namespace
 
-// Lists held while moves are gathered, kept from one pile to the next.
-struct MoveFinder::Scratch {
-    std::vector<Held> lifts;
-};
-
-void MoveFinder::AddMovesFrom(PileRef source, Scratch& scratch, std::vector<PlayAction>& moves) const {
+void MoveFinder::AddMovesFrom(PileRef source, std::vector<Held>& lifts, std::vector<PlayAction>& moves) const {
     const auto codes = game_.table.piles.Cards(source);
     if (codes.empty() || source == model::Stock())
         return;
@@ -40,7 +35,6 @@ void MoveFinder::AddMovesFrom(PileRef source, Scratch& scratch, std::vector<Play
     // The cards are judged from the top down, so that the first card that cannot be lifted can end
     // the pile and each card's run needs only its link to the card above judged; the moves are
     // listed bottom card first all the same.
-    std::vector<Held>& lifts = scratch.lifts;
     lifts.clear();
     bool aboveLifts = false;
     for (size_t i = codes.size(); i-- > first;) {
@@ -95,16 +89,16 @@ MoveFinder::MoveFinder(const model::GameContext& game)
 std::vector<PlayAction> MoveFinder::All() const {
     std::vector<PlayAction> moves;
     moves.reserve(ExpectedMoves);
-    Scratch scratch;
+    std::vector<Held> lifts; // kept from one pile to the next
     for (const PileRef source : piles_)
-        AddMovesFrom(source, scratch, moves);
+        AddMovesFrom(source, lifts, moves);
     return moves;
 }
 
 std::vector<PlayAction> MoveFinder::From(PileRef source) const {
     std::vector<PlayAction> moves;
-    Scratch scratch;
-    AddMovesFrom(source, scratch, moves);
+    std::vector<Held> lifts;
+    AddMovesFrom(source, lifts, moves);
     return moves;
 }
 

@@ -51,10 +51,10 @@ public:
     std::vector<PlayAction> FromWasteTop(std::span<const model::CardCode> cards) const;
 
 private:
-    struct Scratch;
     // Room for the moves of most positions at once, so that the list seldom grows.
     static constexpr size_t ExpectedMoves = 32;
-    void AddMovesFrom(model::PileRef source, Scratch& scratch, std::vector<PlayAction>& moves) const;
+    // `lifts`: room for the cards of the pile that may be lifted, reused from pile to pile.
+    void AddMovesFrom(model::PileRef source, std::vector<Held>& lifts, std::vector<PlayAction>& moves) const;
     void AddDrops(const Held& held, std::vector<PlayAction>& moves) const;
 
     const model::GameContext& game_;

@@ -639,27 +639,29 @@ bool JudgePlacement(const GameContext& context, const Held& held, const Placemen
 
 DropPrefilter::DropPrefilter(const GameContext& context, PileRef target) {
     const int number = target.slot + 1;
+    Placement placement;
+    bool strict = false;
     if (target.group == PileGroup::Tableau && InPlay(context, PileGroup::Tableau, number)) {
-        placement_ = TableauPlacement(context, number);
-        strict_ = context.rules.Get(Row::TableauWrap, target.slot) == TableauWrapValue::Strict;
+        placement = TableauPlacement(context, number);
+        strict = context.rules.Get(Row::TableauWrap, target.slot) == TableauWrapValue::Strict;
     } else if (target.group == PileGroup::Foundation && InPlay(context, PileGroup::Foundation, number)) {
         singlesOnly_ = true;
-        placement_ = FoundationPlacement(context, number);
+        placement = FoundationPlacement(context, number);
         // These codes judge without the rank step.
-        const int code = placement_.buildCode;
+        const int code = placement.buildCode;
         if (code == FoundationBuild::QueenOnEmpty || code == FoundationBuild::SuitHeldHigherOnTableau)
             return;
     } else {
         return;
     }
-    if (KindOfBuildCode(placement_.buildCode) != BuildCodeKind::Generic)
+    if (KindOfBuildCode(placement.buildCode) != BuildCodeKind::Generic)
         return;
-    if (placement_.TargetEmpty()) {
+    if (placement.TargetEmpty()) {
         // An empty pile that starts with one rank takes that rank alone, unless a tableau pile
         // takes any card where the foundations do.
-        const int start = placement_.startRule;
+        const int start = placement.startRule;
         const bool anyCardToo =
-            !placement_.foundation && context.rules.Get(Row::FoundationStartRank, 0) == StartCode::AnyCard;
+            !placement.foundation && context.rules.Get(Row::FoundationStartRank, 0) == StartCode::AnyCard;
         if (start < model::Rank::Ace || start > model::Rank::King || anyCardToo)
             return;
         judged_ = true;
@@ -668,28 +670,23 @@ DropPrefilter::DropPrefilter(const GameContext& context, PileRef target) {
     }
     // A step goes one rank up or down, King and Ace turning into each other: only those two ranks
     // can fit, and they are judged here once for every card.
-    const int top = model::RankOf(placement_.top);
+    const int top = model::RankOf(placement.top);
     if (top < model::Rank::Ace || top > model::Rank::King)
         return;
     judged_ = true;
     ranks_ = 0;
     for (const int rank : {top == model::Rank::King ? model::Rank::Ace : top + 1,
                            top == model::Rank::Ace ? model::Rank::King : top - 1}) {
-        if (RankFits(rank))
+        const RankStep step{top, rank, placement.baseRank, placement.direction, placement.wrap, strict};
+        if (RankStepFits(step, placement.foundation))
             ranks_ |= 1u << rank;
     }
     // The suit relation reads only the suits.
     suits_ = 0;
     for (int suit = model::Suit::Hearts; suit <= model::Suit::Spades; ++suit) {
-        if (SuitRelationHolds(placement_.buildCode, placement_.top, model::CodeOf(suit, model::Rank::Ace)))
+        if (SuitRelationHolds(placement.buildCode, placement.top, model::CodeOf(suit, model::Rank::Ace)))
             suits_ |= 1u << suit;
     }
-}
-
-bool DropPrefilter::RankFits(int rank) const {
-    const RankStep step{model::RankOf(placement_.top), rank,   placement_.baseRank, placement_.direction,
-                        placement_.wrap,               strict_};
-    return RankStepFits(step, placement_.foundation);
 }
 
 bool JudgeGeneric(const GameContext& context, const Held& held, const Placement& placement) {

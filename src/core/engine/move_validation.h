@@ -117,16 +117,12 @@ public:
     }
 
 private:
-    bool RankFits(int rank) const;
-
     bool singlesOnly_ = false; // a foundation: one card at a time
     // Whether the pile is judged by the plain start rank, or suit relation and rank step, that
     // `suits_` and `ranks_` hold.
     bool judged_ = false;
     std::uint32_t suits_ = ~0u; // the suits it could take (bit n for suit n)
     std::uint32_t ranks_ = ~0u; // the ranks Ace to King it could take (bit n for rank n)
-    Placement placement_;
-    bool strict_ = false;
 };
 
 // Does the held run, as it lies on the table, obey GroupSequenceRule for tableau pile n. When the

@@ -334,9 +334,9 @@ private:
 // deal lost, and it keeps most of the positions allowed.
 class SearchPair {
 public:
-    SearchPair(CommandContext& context, const SolverLimits& limits)
-        : context_(context), limits_(limits), start_(CapturePosition(context.game)), began_(Clock::now()),
-          complete_(context, false) {}
+    // `start`: the position in the game context, as the caller captured it.
+    SearchPair(CommandContext& context, const SolverLimits& limits, const PositionState& start)
+        : context_(context), limits_(limits), start_(start), began_(Clock::now()), complete_(context, false) {}
 
     SolveResult Run() {
         SolveResult result;
@@ -406,7 +406,7 @@ private:
 
     CommandContext& context_;
     SolverLimits limits_;
-    PositionState start_;
+    const PositionState& start_;
     Clock::time_point began_;
     Search complete_;
     std::optional<Search> hunt_;
@@ -481,7 +481,7 @@ private:
 SolveResult Solve(CommandContext& context, const SolverLimits& limits, WinningLine wanted) {
     const SearchSandbox sandbox(context);
     const PositionState start = CapturePosition(context.game);
-    SolveResult result = SearchPair(context, limits).Run();
+    SolveResult result = SearchPair(context, limits, start).Run();
     if (result.verdict == Verdict::Winnable && wanted == WinningLine::Shortened)
         result.line = ShortenLine(context, start, result.line);
     return result;
