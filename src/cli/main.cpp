@@ -23,8 +23,8 @@ constexpr Command Commands[] = {
     {"moves", "moves <game> <number> [FILE]", 2, 3, cw::cli::Moves},
     {"play", "play <game> <number> [FILE]", 2, 3, cw::cli::Play},
     {"solve",
-     "solve <game> <number> [FILE] [--line] [--stats] [--nodes N] [--seconds S] | solve <game> --deals A-B [--stats] "
-     "[--nodes N] [--seconds S] [--jobs J]",
+     "solve <game> <number> [FILE] [--line] [--stats] [--nodes N] [--seconds S] | "
+     "solve <game> --deals A-B [--stats] [--nodes N] [--seconds S] [--jobs J]",
      1, 10, cw::cli::Solve},
 };
 

@@ -180,7 +180,8 @@ int SolveRange(const SolveOptions& options) {
     const int code = sessions.front().ResolveGame(options.positional[0]);
     const std::uint64_t count = options.deals->second - options.deals->first + 1;
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const auto jobs = std::min<std::uint64_t>(static_cast<std::uint64_t>(options.jobs.value_or(processors)), count);
+    const auto jobs =
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(options.jobs.value_or(processors)), count);
     while (sessions.size() < jobs)
         sessions.push_back(Session::Open());
     std::map<engine::Verdict, int> counts;

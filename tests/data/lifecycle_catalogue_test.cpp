@@ -13,8 +13,8 @@
 #include "engine/move_validation.h"
 #include "engine/pickup.h"
 #include "engine/position_state.h"
-#include "engine/solver_rules.h"
 #include "engine/scripted_host.h"
+#include "engine/solver_rules.h"
 #include "engine/undo_log.h"
 #include "model/catalogue.h"
 #include "model/game_number.h"
@@ -108,7 +108,8 @@ TEST_F(CatalogueLifecycle, RandomPlayUndoRedoAndRestart) {
             SCOPED_TRACE(name + ", game " + number);
             model::SetCurrentGameNumber(game.status, *model::GameNumber::Parse(number));
             if (deal == 1)
-                ASSERT_TRUE(engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
+                ASSERT_TRUE(
+                    engine::ChooseGame(command, code, name, "Tester", engine::NumberMode::Keep, false));
             else
                 ASSERT_TRUE(engine::StartNewGame(command, {true, false, engine::NumberMode::Keep, true}));
             ASSERT_TRUE(command.flags.inProgress) << "won at the deal";
@@ -156,7 +157,8 @@ std::vector<engine::PlayAction> EveryMoveJudgedInFull(const model::GameContext& 
             if (!held)
                 continue;
             for (const model::PileRef target : piles) {
-                if (target != source && target.group != model::PileGroup::Stock && engine::CanDropOn(game, *held, target))
+                if (target != source && target.group != model::PileGroup::Stock &&
+                    engine::CanDropOn(game, *held, target))
                     moves.push_back({engine::PlayAction::Kind::Move, card, target, source});
             }
         }
@@ -173,7 +175,8 @@ TEST_F(CatalogueLifecycle, LegalMovesAreEveryMoveTheFullJudgementAllows) {
         const std::vector<engine::PlayAction> fast = engine::LegalMoves(game);
         const std::vector<engine::PlayAction> full = EveryMoveJudgedInFull(game);
         ASSERT_TRUE(std::is_permutation(fast.begin(), fast.end(), full.begin(), full.end(), SameMove))
-            << "after move " << played << ": " << fast.size() << " moves found, " << full.size() << " allowed";
+            << "after move " << played << ": " << fast.size() << " moves found, " << full.size()
+            << " allowed";
     });
 }
 
@@ -199,9 +202,10 @@ TEST_F(CatalogueLifecycle, RingCardsJudgedWhereTheyLieHaveTheirMovesFromTheWaste
                 continue; // the ring has come round to its start
             const auto inPlace = finder.FromWasteTop(std::span(&top, 1));
             const auto onTop = engine::LegalMovesFrom(game, model::Waste());
-            ASSERT_TRUE(std::is_permutation(inPlace.begin(), inPlace.end(), onTop.begin(), onTop.end(), SameMove))
-                << "card " << top << " after " << played << " moves: " << inPlace.size() << " judged in place, "
-                << onTop.size() << " from the top";
+            ASSERT_TRUE(
+                std::is_permutation(inPlace.begin(), inPlace.end(), onTop.begin(), onTop.end(), SameMove))
+                << "card " << top << " after " << played << " moves: " << inPlace.size()
+                << " judged in place, " << onTop.size() << " from the top";
         }
         engine::RestorePosition(game, before);
     });
@@ -216,7 +220,8 @@ TEST_F(CatalogueLifecycle, AMoveByPileDoesWhatItsCommandNameDoes) {
             const bool byPile = engine::ExecuteMove(command, move.card, *move.target);
             const engine::PositionState afterByPile = engine::CapturePosition(game);
             engine::RestorePosition(game, before);
-            const bool byName = engine::ExecuteCommand(command, move.card, *engine::MoveCommandName(*move.target));
+            const bool byName =
+                engine::ExecuteCommand(command, move.card, *engine::MoveCommandName(*move.target));
             ASSERT_EQ(byPile, byName) << "move " << move.card << " after " << played;
             ASSERT_EQ(game.table, afterByPile.table) << "move " << move.card << " after " << played;
             ASSERT_EQ(game.counters, afterByPile.counters) << "move " << move.card << " after " << played;

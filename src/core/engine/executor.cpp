@@ -482,7 +482,8 @@ bool ExecuteMove(CommandContext& context, CardCode card, PileRef target) {
     // A move's command name is read only for the pile it names; a pile with no name is an unknown
     // command, as its empty name would be.
     const bool named = HasMoveCommandName(target);
-    return Execute(context, card, {}, named ? ParsedCommand{ParsedCommand::Kind::MoveCard, target, false} : ParsedCommand{});
+    return Execute(context, card, {},
+                   named ? ParsedCommand{ParsedCommand::Kind::MoveCard, target, false} : ParsedCommand{});
 }
 
 void CountMove(CommandContext& context) {

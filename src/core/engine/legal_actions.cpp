@@ -25,7 +25,8 @@ bool IsTarget(PileRef pile) {
 
 } // namespace
 
-void MoveFinder::AddMovesFrom(PileRef source, std::vector<Held>& lifts, std::vector<PlayAction>& moves) const {
+void MoveFinder::AddMovesFrom(PileRef source, std::vector<Held>& lifts,
+                              std::vector<PlayAction>& moves) const {
     const auto codes = game_.table.piles.Cards(source);
     if (codes.empty() || source == model::Stock())
         return;

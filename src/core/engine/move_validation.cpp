@@ -564,8 +564,7 @@ bool CanDropOnTableau(const GameContext& context, int pile, const Held& held) {
         return false;
     if (held.IsSingle())
         return true;
-    if (rules.Get(Row::GroupSequenceRule) != GroupSequence::NoCheck &&
-        !GroupFollowsRule(context, held, pile))
+    if (rules.Get(Row::GroupSequenceRule) != GroupSequence::NoCheck && !GroupFollowsRule(context, held, pile))
         return false;
     if (rules.Get(Row::GroupSizeLimit) == GroupSize::FreeCellsPlusOne && empty)
         return GroupSizeAllowed(context, held, true);

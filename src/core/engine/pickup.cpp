@@ -57,7 +57,8 @@ std::optional<Held> FromReserve(const GameContext& context, CardCode card, PileR
     return Single(card, pile);
 }
 
-std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileRef pile, bool cardAboveLifts) {
+std::optional<Held> FromTableau(const GameContext& context, CardCode card, PileRef pile,
+                                bool cardAboveLifts) {
     const RuleReader rules(context);
     if (context.table.IsFaceDown(card))
         return std::nullopt;

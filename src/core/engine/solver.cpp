@@ -80,8 +80,8 @@ enum class Step { Going, Won, Exhausted };
 class Search {
 public:
     Search(CommandContext& context, bool leavesAimlessOut)
-        : context_(context), game_(context.game), leavesAimlessOut_(leavesAimlessOut), rules_(game_), key_(game_),
-          estimate_(rules_), ringCard_(game_) {}
+        : context_(context), game_(context.game), leavesAimlessOut_(leavesAimlessOut), rules_(game_),
+          key_(game_), estimate_(rules_), ringCard_(game_) {}
 
     // Queues the position in the game context as the start.
     void Begin() {
@@ -158,7 +158,8 @@ private:
     // position of its own that would drown the search. With unlimited passes, clicks that only
     // turn the stock to the waste commute with every other move, so they are tried only together
     // with the move of the card they turn up.
-    std::optional<std::int32_t> ExpandThroughStock(std::int32_t node, const PositionState& state, CardCode mustUse) {
+    std::optional<std::int32_t> ExpandThroughStock(std::int32_t node, const PositionState& state,
+                                                   CardCode mustUse) {
         RestorePosition(game_, state);
         const int cards = game_.table.piles.Size(model::Stock()) + game_.table.piles.Size(model::Waste());
         // A ring shows each of its cards once in as many clicks as it has cards; other stocks are
@@ -188,8 +189,8 @@ private:
     // In a ring every card comes to the top of the waste once in as many clicks as the ring has
     // cards. Where it may go from there is judged first with the card where it lies, so that the
     // clicks stop only at cards that can go somewhere.
-    std::optional<std::int32_t> ExpandThroughRing(std::int32_t node, const PositionState& state, CardCode mustUse,
-                                                  const MoveFinder& moves) {
+    std::optional<std::int32_t> ExpandThroughRing(std::int32_t node, const PositionState& state,
+                                                  CardCode mustUse, const MoveFinder& moves) {
         RestorePosition(game_, state);
         std::vector<PlayAction> waiting = moves.FromWasteTop(RingCardsBelowTop());
         const int cards = game_.table.piles.Size(model::Stock()) + game_.table.piles.Size(model::Waste());
@@ -280,7 +281,9 @@ private:
     // A position that must use a card is another search position than the same table free.
     std::size_t KeyOf(CardCode mustUse) {
         const std::size_t key = key_(game_);
-        return mustUse == model::Card::NoCard ? key : (key ^ (0x51ed27ull + static_cast<std::size_t>(mustUse))) * 0x9e3779b97f4a7c15ull;
+        return mustUse == model::Card::NoCard
+                   ? key
+                   : (key ^ (0x51ed27ull + static_cast<std::size_t>(mustUse))) * 0x9e3779b97f4a7c15ull;
     }
 
     bool OnlyStockAndWasteDiffer(const PositionState& state) const {
@@ -336,7 +339,8 @@ class SearchPair {
 public:
     // `start`: the position in the game context, as the caller captured it.
     SearchPair(CommandContext& context, const SolverLimits& limits, const PositionState& start)
-        : context_(context), limits_(limits), start_(start), began_(Clock::now()), complete_(context, false) {}
+        : context_(context), limits_(limits), start_(start), began_(Clock::now()), complete_(context, false) {
+    }
 
     SolveResult Run() {
         SolveResult result;
@@ -359,7 +363,8 @@ public:
                 hunt_->Begin();
             }
             const bool huntsNow =
-                hunt_ && huntGoing_ && hunt_->Positions() * CompleteStepsPerHuntStep <= complete_.Positions() - HuntAfter;
+                hunt_ && huntGoing_ &&
+                hunt_->Positions() * CompleteStepsPerHuntStep <= complete_.Positions() - HuntAfter;
             if (huntsNow) {
                 const Step hunted = hunt_->Next();
                 if (hunted == Step::Won) {

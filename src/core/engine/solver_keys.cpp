@@ -16,7 +16,8 @@ using model::PileGroup;
 using model::PileRef;
 
 constexpr std::size_t EmptySlot = 0;
-constexpr PileGroup Groups[] = {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve};
+constexpr PileGroup Groups[] = {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau,
+                                PileGroup::Reserve};
 
 size_t Index(PileGroup group) {
     return static_cast<size_t>(group);
@@ -100,11 +101,13 @@ void PositionKeySet::Grow() {
 
 SearchKey::SearchKey(const model::GameContext& game) : stockRotates_(StockTurnsAsOneRing(game.rules)) {
     for (const PileGroup group : Groups)
-        interchangeable_[Index(group)] = LikePilesInterchangeable(game.rules, group, game.table.ActiveCount(group));
+        interchangeable_[Index(group)] =
+            LikePilesInterchangeable(game.rules, group, game.table.ActiveCount(group));
 }
 
 std::size_t SearchKey::operator()(const model::GameContext& game) {
-    if (!stockRotates_ && std::none_of(interchangeable_.begin(), interchangeable_.end(), [](bool like) { return like; }))
+    if (!stockRotates_ &&
+        std::none_of(interchangeable_.begin(), interchangeable_.end(), [](bool like) { return like; }))
         return PositionKey(game);
     std::uint64_t hash = 0;
     const bool faces = game.table.AnyFaceDown();

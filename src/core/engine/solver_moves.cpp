@@ -108,7 +108,8 @@ bool Orderer::Redundant(const PlayAction& action, const std::vector<PlayAction>&
 bool Orderer::IsForced(const PlayAction& action) const {
     return rules_.buildsDown && action.IsMove() && action.target->group == PileGroup::Foundation &&
            action.source && action.source->group != PileGroup::Foundation && RunSize(action) == 1 &&
-           (SafeToFoundation(action.card) || (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
+           (SafeToFoundation(action.card) ||
+            (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
 }
 
 // No card could ever want to be put on this one: every card that would build on it on the tableau
@@ -122,7 +123,8 @@ bool Orderer::SafeToFoundation(CardCode card) const {
         if (pile.group == PileGroup::Foundation)
             continue;
         for (const CardCode code : game_.table.piles.Cards(pile)) {
-            const bool couldBuild = bySequence ? rules_.tableau.front().Holds(card, code) : model::RankOf(code) == rank - 1;
+            const bool couldBuild =
+                bySequence ? rules_.tableau.front().Holds(card, code) : model::RankOf(code) == rank - 1;
             if (couldBuild)
                 return false;
         }

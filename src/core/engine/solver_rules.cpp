@@ -43,17 +43,19 @@ bool PlainAlternating(const GameContext& game) {
 
 SearchRules::SearchRules(const GameContext& game)
     : buildsDown(EveryPile(game, PileGroup::Tableau, Row::TableauDirection, model::Direction::Down)),
-      uniformTableau(EveryPile(game, PileGroup::Tableau, Row::TableauBuildCode, game.rules.Get(Row::TableauBuildCode, 0))),
+      uniformTableau(EveryPile(game, PileGroup::Tableau, Row::TableauBuildCode,
+                               game.rules.Get(Row::TableauBuildCode, 0))),
       plainAlternating(PlainAlternating(game)), passesLimited(game.rules.Get(Row::DealCount) != -1),
       stockDealsOnPiles(game.rules.Get(Row::StockClickMode) != 1),
       spacesWaitForStock(StockDealWaitsForFullTableau(game)), ringStock(StockTurnsAsOneRing(game.rules)) {
     for (int pile = 0; pile < game.table.ActiveCount(PileGroup::Tableau); ++pile)
-        tableau.push_back({game.rules.Get(Row::TableauDirection, pile), game.rules.Get(Row::TableauBuildCode, pile)});
+        tableau.push_back(
+            {game.rules.Get(Row::TableauDirection, pile), game.rules.Get(Row::TableauBuildCode, pile)});
     ringJudgedInPlace = ringStock && EveryPile(game, PileGroup::Reserve, Row::ReserveRule, 0) &&
                         EveryPileWithin(game, PileGroup::Tableau, Row::TableauEmptyRule, StartCode::AnyCard,
                                         model::Rank::King) &&
-                        EveryPileWithin(game, PileGroup::Foundation, Row::FoundationStartRank, StartCode::AnyCard,
-                                        model::Rank::King);
+                        EveryPileWithin(game, PileGroup::Foundation, Row::FoundationStartRank,
+                                        StartCode::AnyCard, model::Rank::King);
 }
 
 } // namespace cw::engine::solving

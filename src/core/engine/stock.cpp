@@ -626,9 +626,10 @@ bool StockTurnsAsOneRing(const model::RuleTable& rules) {
         }
         return true;
     };
-    return rules.Get(Row::StockClickMode) == 1 && rules.Get(Row::TurnCount) == 1 && rules.Get(Row::DealCount) == -1 &&
-           rules.Get(Row::RedealMode) == 0 && rules.Get(Row::WasteTurnRule) == 0 &&
-           rules.Get(Row::StockFirstRule) == 0 && rules.Get(Row::SpecialGameCode) == 0 &&
+    return rules.Get(Row::StockClickMode) == 1 && rules.Get(Row::TurnCount) == 1 &&
+           rules.Get(Row::DealCount) == -1 && rules.Get(Row::RedealMode) == 0 &&
+           rules.Get(Row::WasteTurnRule) == 0 && rules.Get(Row::StockFirstRule) == 0 &&
+           rules.Get(Row::SpecialGameCode) == 0 &&
            noPileDealtTo(Row::StockDealsToTableau, model::Slots::Tableau) &&
            noPileDealtTo(Row::StockDealsToReserves, model::Slots::Reserve);
 }

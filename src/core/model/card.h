@@ -37,11 +37,17 @@ inline constexpr int Spades = 3;
 inline constexpr int Joker = -1;
 } // namespace Suit
 
-constexpr bool IsJoker(int code) { return code >= Card::FirstJoker && code <= Card::LastJoker; }
-constexpr bool IsRealCard(int code) { return code >= 1 && code <= Card::Highest; }
+constexpr bool IsJoker(int code) {
+    return code >= Card::FirstJoker && code <= Card::LastJoker;
+}
+constexpr bool IsRealCard(int code) {
+    return code >= 1 && code <= Card::Highest;
+}
 
 // The card's position 1-52 within its deck copy.
-constexpr int OffsetInDeck(int code) { return (code - 1) % Card::CardsPerDeck + 1; }
+constexpr int OffsetInDeck(int code) {
+    return (code - 1) % Card::CardsPerDeck + 1;
+}
 
 namespace detail {
 constexpr int RankByArithmetic(int code) {
@@ -102,8 +108,12 @@ constexpr bool IsCourt(int code) {
     return rank >= Rank::Jack && rank <= Rank::King;
 }
 
-constexpr int NextRank(int rank) { return rank >= Rank::King ? Rank::Ace : rank + 1; }
-constexpr int PrevRank(int rank) { return rank <= Rank::Ace ? Rank::King : rank - 1; }
+constexpr int NextRank(int rank) {
+    return rank >= Rank::King ? Rank::Ace : rank + 1;
+}
+constexpr int PrevRank(int rank) {
+    return rank <= Rank::Ace ? Rank::King : rank - 1;
+}
 
 // The first-deck code of the card of this suit (0-3) and rank (1-13).
 constexpr CardCode CodeOf(int suit, int rank) {
@@ -122,7 +132,9 @@ std::string RankWord(int rank);
 std::string FixedWidthNumber(long long value, int width);
 
 // Three-digit form used inside pile strings ("001", "-01").
-inline std::string CodeText(int code) { return FixedWidthNumber(code, 3); }
+inline std::string CodeText(int code) {
+    return FixedWidthNumber(code, 3);
+}
 
 // The card's 20-character record: image name (15), suit digit, code (3), face flag.
 std::string CardRecord(int code, bool faceUp);

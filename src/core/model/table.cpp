@@ -2,7 +2,9 @@
 
 namespace cw::model {
 
-CardCode Table::TopCard(PileRef pile) const { return pile.IsValid() ? piles.Top(pile) : Card::Placeholder; }
+CardCode Table::TopCard(PileRef pile) const {
+    return pile.IsValid() ? piles.Top(pile) : Card::Placeholder;
+}
 
 CardCode Table::TopCard(std::string_view pileName) const {
     const auto pile = ParsePileName(pileName);
@@ -127,7 +129,8 @@ void Table::SetFaceOfPile(PileRef pile, int count, bool faceUp) {
 
 std::vector<PileRef> Table::ActivePiles() const {
     std::vector<PileRef> result;
-    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+    for (PileGroup group :
+         {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
         for (int slot = 0; slot < ActiveCount(group); ++slot)
             result.push_back({group, slot});
     }

@@ -21,7 +21,9 @@ struct TableShape {
 // Face state of every card code. It belongs to the card, not to its place: moving a card keeps it.
 class FaceFlags {
 public:
-    bool IsFaceDown(int code) const { return code < 1 || code > Card::Highest || down_.test(static_cast<size_t>(code)); }
+    bool IsFaceDown(int code) const {
+        return code < 1 || code > Card::Highest || down_.test(static_cast<size_t>(code));
+    }
     void SetFace(int code, bool faceUp) {
         if (IsRealCard(code))
             down_.set(static_cast<size_t>(code), !faceUp);
@@ -39,7 +41,15 @@ private:
 enum class FindMode { Look = 0, Remove = 1, LeavePlaceholder = 2, RemoveWithPlaceholderBelow = 3 };
 
 // Which list TakeCard found the card in.
-enum class TakenFrom { NotFound = -1, Stock = 1, Waste = 2, SecondWaste = 3, Tableau = 4, Foundation = 5, Reserve = 6 };
+enum class TakenFrom {
+    NotFound = -1,
+    Stock = 1,
+    Waste = 2,
+    SecondWaste = 3,
+    Tableau = 4,
+    Foundation = 5,
+    Reserve = 6
+};
 
 // Patterns of SetFaceOfPile besides a plain count of top cards.
 namespace FacePattern {
