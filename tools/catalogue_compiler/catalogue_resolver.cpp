@@ -6,22 +6,11 @@
 #include <optional>
 
 #include "model/card.h"
+#include "model/fixed_fields.h"
 
 namespace cw::tools {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // What a block hands down to the blocks based on it.
 struct Inherited {
@@ -39,7 +28,7 @@ public:
             const SourceBlock& block = blocks[i];
             if (block.kind == SourceBlock::Kind::Game)
                 byCode_.emplace(block.code, i);
-            const auto [it, added] = byName_.emplace(Lower(block.name), i);
+            const auto [it, added] = byName_.emplace(model::AsciiLowered(block.name), i);
             if (!added && !block.name.empty())
                 problems_.push_back(block.place.Text() + ": the name \"" + block.name +
                                     "\" is also used at " + blocks[it->second].place.Text());
@@ -61,12 +50,12 @@ private:
     enum class State { New, Busy, Done };
 
     std::optional<size_t> FindBase(const SourceBlock& block) {
-        if (AllDigits(block.base)) {
+        if (model::AllDigits(block.base)) {
             int code = -1;
             std::from_chars(block.base.data(), block.base.data() + block.base.size(), code);
             if (const auto it = byCode_.find(code); it != byCode_.end())
                 return it->second;
-        } else if (const auto it = byName_.find(Lower(block.base)); it != byName_.end()) {
+        } else if (const auto it = byName_.find(model::AsciiLowered(block.base)); it != byName_.end()) {
             return it->second;
         }
         problems_.push_back(block.basePlace.Text() + ": no template or game \"" + block.base + "\"");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/card.h"
+#include "model/fixed_fields.h"
 #include "model/games_dat.h"
 #include "model/pile_descriptions.h"
 #include "model/rule_rows.h"
@@ -284,16 +285,12 @@ int PilesOfKind(const Checker& c, char kind) {
     }
 }
 
-bool AllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
 void CheckPileTextKey(Checker& c, const PileText& text, std::vector<std::string>& problems) {
     const std::string& key = text.key;
     const int piles = key.empty() ? -1 : PilesOfKind(c, key[0]);
-    const bool title =
-        key.size() == 4 && key[1] == model::PileDescriptionFormat::TitleMark && AllDigits(key.substr(2));
-    const bool plain = key.size() == 4 && AllDigits(key.substr(1));
+    const bool title = key.size() == 4 && key[1] == model::PileDescriptionFormat::TitleMark &&
+                       model::AllDigits(key.substr(2));
+    const bool plain = key.size() == 4 && model::AllDigits(key.substr(1));
     const int pile = title ? std::stoi(key.substr(2)) : plain ? std::stoi(key.substr(1)) : -1;
     const std::string where = text.place.Text() + ": " + c.Game().Label() + ": pile text " + key + ": ";
     if (piles < 0 || (!title && !plain))

@@ -5,6 +5,7 @@
 
 #include "model/catalogue.h"
 #include "model/custom_games.h"
+#include "model/fixed_fields.h"
 #include "model/game_context.h"
 #include "model/games_dat.h"
 #include "model/rule_rows.h"
@@ -29,13 +30,6 @@ GameFeatures FeaturesOf(const model::RuleValues& rules) {
     features.decks = rules[Row::DeckSize] / 52;
     features.dealCount = rules[Row::DealCount];
     return features;
-}
-
-std::string Lower(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 } // namespace
@@ -72,7 +66,7 @@ std::vector<ChooserGame> ChooserGames(const model::GameContext& context) {
         games.push_back(std::move(game));
     }
     std::stable_sort(games.begin(), games.end(), [](const ChooserGame& a, const ChooserGame& b) {
-        return Lower(a.name) < Lower(b.name);
+        return model::AsciiLowered(a.name) < model::AsciiLowered(b.name);
     });
     return games;
 }

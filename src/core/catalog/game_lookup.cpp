@@ -12,18 +12,6 @@ namespace cw::catalog {
 
 namespace {
 
-std::string Lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j)
@@ -60,7 +48,7 @@ std::string Suggestion(const std::vector<std::string>& names) {
 
 std::vector<std::string> CloseGameNames(const model::GameContext& context, std::string_view text,
                                         size_t limit) {
-    const std::string wanted = Lowered(model::TrimBlanks(text));
+    const std::string wanted = model::AsciiLowered(model::TrimBlanks(text));
     if (wanted.empty())
         return {};
     // A slip of one letter in four is a typing error; more is another word.
@@ -73,7 +61,7 @@ std::vector<std::string> CloseGameNames(const model::GameContext& context, std::
     };
     std::vector<Candidate> candidates;
     for (std::string& name : model::AllGameNames(context)) {
-        const std::string lowered = Lowered(name);
+        const std::string lowered = model::AsciiLowered(name);
         const size_t distance = EditDistance(wanted, lowered);
         const bool holdsText = wanted.size() >= 3 && lowered.find(wanted) != std::string::npos;
         if (distance <= tolerance || holdsText)
@@ -92,7 +80,7 @@ std::vector<std::string> CloseGameNames(const model::GameContext& context, std::
 
 model::Result<int> LookUpGame(const model::GameContext& context, std::string_view codeOrName) {
     const std::string_view trimmed = model::TrimBlanks(codeOrName);
-    if (AllDigits(trimmed)) {
+    if (model::AllDigits(trimmed)) {
         int code = -1;
         if (trimmed.size() <= 5)
             code = std::stoi(std::string(trimmed));

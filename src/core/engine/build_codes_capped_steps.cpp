@@ -1,5 +1,5 @@
 #include "engine/build_code_families.h"
-#include "engine/build_code_reads.h"
+#include "engine/build_code_queries.h"
 
 // Rank steps of their own. Where a rule says nothing of an empty target, the empty target refuses:
 // those piles are begun by the deal.
@@ -107,7 +107,7 @@ BranchVerdict UpFromAceAfterFullFoundation(const BranchQuery& query) {
 BranchVerdict DownByTwoRound(const BranchQuery& query) {
     if (!Begun(query))
         return BranchVerdict::Accept();
-    return BranchVerdict::Decide(RankAbove(Rank(C(query)), 2) == Rank(T(query)));
+    return BranchVerdict::Decide(RankAfter(Rank(C(query)), 2) == Rank(T(query)));
 }
 
 BranchVerdict EitherWayOntoShortPile(const BranchQuery& query) {

@@ -2,7 +2,7 @@
 #include <initializer_list>
 
 #include "engine/build_code_families.h"
-#include "engine/build_code_reads.h"
+#include "engine/build_code_queries.h"
 
 // Rules about where a card may come from and which piles may take it. Where a rule says nothing of
 // an empty target, the empty target refuses: those piles are begun by the deal.

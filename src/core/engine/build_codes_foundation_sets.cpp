@@ -1,7 +1,7 @@
 #include <array>
 
 #include "engine/build_code_families.h"
-#include "engine/build_code_reads.h"
+#include "engine/build_code_queries.h"
 #include "model/custom_games.h"
 #include "model/main_game.h"
 

@@ -7,8 +7,6 @@
 
 namespace cw::engine::branch {
 
-namespace Rank = model::Rank;
-
 namespace {
 
 constexpr int FullSuit = model::Card::RanksPerSuit;
@@ -51,7 +49,7 @@ BranchVerdict UpToKingThenDown(const BranchQuery& q) {
     if (size < FullSuit)
         return BranchVerdict::Decide(Steps(TopRank(q), CardRank(q), 1, false));
     if (size == FullSuit)
-        return BranchVerdict::Decide(CardRank(q) == Rank::King);
+        return BranchVerdict::Decide(CardRank(q) == model::Rank::King);
     return BranchVerdict::Decide(Steps(TopRank(q), CardRank(q), -1, false));
 }
 
@@ -71,11 +69,12 @@ BranchVerdict UpInSuitKingAfterPartner(const BranchQuery& q) {
     constexpr int PartnerDistance = 6;
     if (TargetEmpty(q) || !InSuitWithTop(q) || !Steps(TopRank(q), CardRank(q), 1, false))
         return BranchVerdict::Refuse();
-    if (CardRank(q) != Rank::King)
+    if (CardRank(q) != model::Rank::King)
         return BranchVerdict::Accept();
     const int partner = Pile(q) + PartnerDistance;
     return BranchVerdict::Decide(FoundationBegun(q, partner) &&
-                                 model::RankOf(Rules(q).Top(model::Foundation(partner - 1))) == Rank::King);
+                                 model::RankOf(Rules(q).Top(model::Foundation(partner - 1))) ==
+                                     model::Rank::King);
 }
 
 namespace {
@@ -106,7 +105,8 @@ BranchVerdict UpBelowQueenByColumn(const BranchQuery& q) {
         return BranchVerdict::Refuse();
     if (TargetEmpty(q))
         return BranchVerdict::Decide(BaseRankFits(q));
-    return BranchVerdict::Decide(CardRank(q) < Rank::Queen && Steps(TopRank(q), CardRank(q), 1, false));
+    return BranchVerdict::Decide(CardRank(q) < model::Rank::Queen &&
+                                 Steps(TopRank(q), CardRank(q), 1, false));
 }
 
 BranchVerdict DownNoQueenByColumn(const BranchQuery& q) {
@@ -116,7 +116,8 @@ BranchVerdict DownNoQueenByColumn(const BranchQuery& q) {
         return BranchVerdict::Refuse();
     if (TargetEmpty(q))
         return BranchVerdict::Decide(BaseRankFits(q));
-    return BranchVerdict::Decide(CardRank(q) != Rank::Queen && Steps(TopRank(q), CardRank(q), -1, true));
+    return BranchVerdict::Decide(CardRank(q) != model::Rank::Queen &&
+                                 Steps(TopRank(q), CardRank(q), -1, true));
 }
 
 BranchVerdict UpTurningAfterFirstFull(const BranchQuery& q) {
@@ -143,7 +144,7 @@ bool PairedStartFits(const BranchQuery& q) {
     const int n = Pile(q);
     if (n > PairedCount)
         return false;
-    const int start = n <= PairSize ? Rank::Ace : Rank::King;
+    const int start = n <= PairSize ? model::Rank::Ace : model::Rank::King;
     if (CardRank(q) != start)
         return false;
     const int own = PairStart(n);
@@ -167,7 +168,7 @@ bool PairedStartFits(const BranchQuery& q) {
 BranchVerdict PairedFoundations(const BranchQuery& q) {
     constexpr int FedColumnsFirst = 5;
     constexpr int FedColumnsLast = 8;
-    const auto source = SourceTableauPile(q);
+    const auto source = TableauSource(q.held);
     if (!Empty(q, model::Stock()) && source && *source >= FedColumnsFirst && *source <= FedColumnsLast &&
         Pile(q) != *source - PairedCount)
         return BranchVerdict::Refuse();
@@ -204,12 +205,12 @@ BranchVerdict CourtsBesideTheirPartners(const BranchQuery& q) {
     if (Rules(q).Get(model::Row::SpecialGameCode) != GameWithCourtsBeside)
         return BranchVerdict::Refuse();
     const int rank = CardRank(q);
-    if (rank == Rank::Ace || rank == Rank::Queen)
+    if (rank == model::Rank::Ace || rank == model::Rank::Queen)
         return BranchVerdict::Refuse();
-    if (rank == Rank::Jack || rank == Rank::King) {
+    if (rank == model::Rank::Jack || rank == model::Rank::King) {
         if (!TargetEmpty(q) || q.placement.baseRank != rank)
             return BranchVerdict::Refuse();
-        const int partner = rank == Rank::Jack ? Rank::Ace : Rank::Queen;
+        const int partner = rank == model::Rank::Jack ? model::Rank::Ace : model::Rank::Queen;
         return BranchVerdict::Decide(ShowsOnTop(q, model::SuitOf(q.held.card), partner));
     }
     if (TargetEmpty(q))

@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "engine/build_code_families.h"
-#include "engine/build_code_reads.h"
+#include "engine/build_code_queries.h"
 #include "engine/frame_layout.h"
 #include "engine/jump_board.h"
 #include "engine/rows_of_twelve.h"

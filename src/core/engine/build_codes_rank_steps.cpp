@@ -4,8 +4,6 @@
 
 namespace cw::engine::branch {
 
-namespace Rank = model::Rank;
-
 namespace {
 
 constexpr int KingQueenTurnsPerPile = 13; // a foundation built once round by twos
@@ -41,7 +39,8 @@ int NextSuitInCycle(int suit) {
 }
 
 BranchVerdict NoQueenBesideKing(const BranchQuery& q) {
-    if (Is(CardRank(q), Rank::Queen) && (Is(TopRank(q), Rank::King) || Is(TopRank(q), Rank::Jack)))
+    if (Is(CardRank(q), model::Rank::Queen) &&
+        (Is(TopRank(q), model::Rank::King) || Is(TopRank(q), model::Rank::Jack)))
         return BranchVerdict::Refuse();
     return BranchVerdict::Generic(model::BuildCode::InSuit);
 }
@@ -58,7 +57,7 @@ BranchVerdict StepsOfTwoToFour(const BranchQuery& q) {
 
 BranchVerdict UpAnySuitTurning(const BranchQuery& q) {
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
     return BranchVerdict::Decide(Steps(TopRank(q), CardRank(q), 1, true));
 }
 
@@ -73,7 +72,8 @@ BranchVerdict NoKingQueenPairInSuit(const BranchQuery& q) {
         return BranchVerdict::Generic(q.placement.buildCode);
     const int top = TopRank(q);
     const int card = CardRank(q);
-    if ((Is(top, Rank::Queen) && Is(card, Rank::King)) || (Is(top, Rank::King) && Is(card, Rank::Queen)))
+    if ((Is(top, model::Rank::Queen) && Is(card, model::Rank::King)) ||
+        (Is(top, model::Rank::King) && Is(card, model::Rank::Queen)))
         return BranchVerdict::Refuse();
     if (!InSuitWithTop(q))
         return BranchVerdict::Refuse();
@@ -106,15 +106,16 @@ BranchVerdict TwoApartWithTurns(const BranchQuery& q) {
         return BranchVerdict::Generic(model::BuildCode::InSuit);
     const int top = TopRank(q);
     const int card = CardRank(q);
-    const bool turn = (Is(top, Rank::King) && Is(card, 2)) || (Is(top, Rank::Queen) && Is(card, Rank::Ace));
+    const bool turn = (Is(top, model::Rank::King) && Is(card, 2)) ||
+                      (Is(top, model::Rank::Queen) && Is(card, model::Rank::Ace));
     return BranchVerdict::Decide(turn && InSuitWithTop(q));
 }
 
 BranchVerdict OneApartOnShortPiles(const BranchQuery& q) {
     if (TargetEmpty(q)) {
         const int rule = q.placement.startRule;
-        if (rule == Rank::King)
-            return BranchVerdict::Decide(Is(CardRank(q), Rank::King));
+        if (rule == model::Rank::King)
+            return BranchVerdict::Decide(Is(CardRank(q), model::Rank::King));
         return BranchVerdict::Decide(rule == StartCode::AnyCard);
     }
     if (Size(q, q.placement.Target()) >= ShortPile)
@@ -171,15 +172,16 @@ BranchVerdict OneApartTurningOrGenericStart(const BranchQuery& q) {
 BranchVerdict Doubling(const BranchQuery& q) {
     if (TargetEmpty(q))
         return BranchVerdict::Generic(q.placement.buildCode);
-    if (Is(CardRank(q), Rank::King))
+    if (Is(CardRank(q), model::Rank::King))
         return BranchVerdict::Decide(Size(q, model::Foundation(0)) > DoublingKingAfter);
     return BranchVerdict::Decide(CardRank(q) == 2 * TopRank(q) % Thirteen);
 }
 
 BranchVerdict UpToJackFromAce(const BranchQuery& q) {
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
-    return BranchVerdict::Decide(CardRank(q) < Rank::Queen && Steps(TopRank(q), CardRank(q), 1, false));
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
+    return BranchVerdict::Decide(CardRank(q) < model::Rank::Queen &&
+                                 Steps(TopRank(q), CardRank(q), 1, false));
 }
 
 BranchVerdict TwoUpInSuit(const BranchQuery& q) {
@@ -190,8 +192,8 @@ BranchVerdict TwoUpInSuit(const BranchQuery& q) {
 
 BranchVerdict UpToQueenFromAce(const BranchQuery& q) {
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
-    return BranchVerdict::Decide(CardRank(q) < Rank::King && Steps(TopRank(q), CardRank(q), 1, false));
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
+    return BranchVerdict::Decide(CardRank(q) < model::Rank::King && Steps(TopRank(q), CardRank(q), 1, false));
 }
 
 BranchVerdict DownAnySuitStartFromStock(const BranchQuery& q) {
@@ -202,8 +204,8 @@ BranchVerdict DownAnySuitStartFromStock(const BranchQuery& q) {
         return BranchVerdict::Decide(rule == StartCode::AnyCard || Is(CardRank(q), rule));
     }
     const bool turns = !q.placement.foundation && Rules(q).Get(model::Row::TableauWrap, Pile(q) - 1) == 1;
-    if (turns && Is(TopRank(q), Rank::Ace))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::King));
+    if (turns && Is(TopRank(q), model::Rank::Ace))
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::King));
     return BranchVerdict::Decide(Steps(TopRank(q), CardRank(q), -1, false));
 }
 
@@ -236,13 +238,13 @@ BranchVerdict AnyLowerRank(const BranchQuery& q) {
 
 BranchVerdict FourOfEachRank(const BranchQuery& q) {
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
     return BranchVerdict::Decide(CardRank(q) == Size(q, q.placement.Target()) / CardsPerRankOfFour + 1);
 }
 
 BranchVerdict UpInSuitTurningFromAce(const BranchQuery& q) {
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
     return BranchVerdict::Decide(InSuitWithTop(q) && Steps(TopRank(q), CardRank(q), 1, true));
 }
 
@@ -257,7 +259,7 @@ bool FollowsInCycle(const BranchQuery& q, int step) {
 
 BranchVerdict UpInSuitCycle(const BranchQuery& q) {
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
+        return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
     return BranchVerdict::Decide(FollowsInCycle(q, 1));
 }
 
@@ -285,7 +287,7 @@ BranchVerdict StepOfOneOrTwo(const BranchQuery& q) {
 }
 
 BranchVerdict AceOnly(const BranchQuery& q) {
-    return BranchVerdict::Decide(Is(CardRank(q), Rank::Ace));
+    return BranchVerdict::Decide(Is(CardRank(q), model::Rank::Ace));
 }
 
 // The piquet pack has no 2 to 6: the 7 follows the Ace.
@@ -294,7 +296,7 @@ BranchVerdict UpInSuitSevenOnAce(const BranchQuery& q) {
         return BranchVerdict::Decide(BaseRankFits(q));
     if (!InSuitWithTop(q))
         return BranchVerdict::Refuse();
-    if (Is(TopRank(q), Rank::Ace) && Is(CardRank(q), StrippedStepOverTwoToSix))
+    if (Is(TopRank(q), model::Rank::Ace) && Is(CardRank(q), StrippedStepOverTwoToSix))
         return BranchVerdict::Accept();
     return BranchVerdict::Decide(Steps(TopRank(q), CardRank(q), 1, false));
 }

@@ -6,8 +6,6 @@
 
 namespace cw::engine::branch {
 
-namespace Rank = model::Rank;
-
 namespace {
 
 // Before the first card is turned a space takes a key card, and a lone key card takes any card but
@@ -26,22 +24,22 @@ BranchVerdict KeyRowWhileWasteEmpty(const BranchQuery& q, int keyRank, int alsoR
 
 BranchVerdict KingRowFromWaste(const BranchQuery& q) {
     if (!Empty(q, model::Waste()))
-        return BranchVerdict::Decide(RowFillAllows(q.context, q.held, Pile(q), Rank::King));
-    return KeyRowWhileWasteEmpty(q, Rank::King, Rank::Queen);
+        return BranchVerdict::Decide(RowFillAllows(q.context, q.held, Pile(q), model::Rank::King));
+    return KeyRowWhileWasteEmpty(q, model::Rank::King, model::Rank::Queen);
 }
 
 BranchVerdict QueenRowFromWaste(const BranchQuery& q) {
     if (!Empty(q, model::Waste()))
-        return BranchVerdict::Decide(RowFillAllows(q.context, q.held, Pile(q), Rank::Queen));
-    return KeyRowWhileWasteEmpty(q, Rank::Queen, 0);
+        return BranchVerdict::Decide(RowFillAllows(q.context, q.held, Pile(q), model::Rank::Queen));
+    return KeyRowWhileWasteEmpty(q, model::Rank::Queen, 0);
 }
 
 BranchVerdict KingRowBuildingDown(const BranchQuery& q) {
     if (!Empty(q, model::Waste()))
-        return BranchVerdict::Decide(RowFillAllows(q.context, q.held, Pile(q), Rank::King));
+        return BranchVerdict::Decide(RowFillAllows(q.context, q.held, Pile(q), model::Rank::King));
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(CardRank(q) == Rank::King);
-    if (CardRank(q) == Rank::King)
+        return BranchVerdict::Decide(CardRank(q) == model::Rank::King);
+    if (CardRank(q) == model::Rank::King)
         return BranchVerdict::Refuse();
     if (Size(q, q.placement.Target()) == 1)
         return BranchVerdict::Accept();
@@ -49,13 +47,13 @@ BranchVerdict KingRowBuildingDown(const BranchQuery& q) {
 }
 
 BranchVerdict SpaceFromGridNeighbour(const BranchQuery& q) {
-    const auto source = SourceTableauPile(q);
+    const auto source = TableauSource(q.held);
     return BranchVerdict::Decide(!q.placement.foundation && TargetEmpty(q) && source &&
                                  GridNeighbours(q.context, *source, Pile(q)));
 }
 
 BranchVerdict SpaceByGridJump(const BranchQuery& q) {
-    const auto source = SourceTableauPile(q);
+    const auto source = TableauSource(q.held);
     if (q.placement.foundation || !TargetEmpty(q) || !source)
         return BranchVerdict::Refuse();
     const auto jumped = GridPileBetween(q.context, *source, Pile(q));
@@ -73,7 +71,7 @@ BranchVerdict KeyRankPiles(const BranchQuery& q) {
     const int bottomRank = model::RankOf(cards.front());
     if (bottomRank == key)
         return BranchVerdict::Decide(InSuitWithTop(q) && Steps(TopRank(q), CardRank(q), KeyStep, false));
-    const auto source = SourceTableauPile(q);
+    const auto source = TableauSource(q.held);
     if (cards.size() != 1 || CardRank(q) != key || !source || Size(q, *q.held.source) != 1)
         return BranchVerdict::Refuse();
     return BranchVerdict::Decide(Rules(q).Get(model::Row::TableauEmptyRule, *source - 1) == bottomRank);

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "engine/build_code_families.h"
-#include "engine/build_code_reads.h"
+#include "engine/build_code_queries.h"
 
 // Piles that take their ranks in a fixed order: zigzags closing in on the middle rank, and rows
 // whose columns step by their own amount.
@@ -61,7 +61,7 @@ BranchVerdict RowsOfSixBySteps(const BranchQuery& query) {
     if (placement.TargetEmpty() || SameColour(placement.top, query.held.card))
         return BranchVerdict::Refuse();
     const int step = StepOfColumn[static_cast<size_t>((placement.pile - 1) % RowOfSix)];
-    return BranchVerdict::Decide(Rank(query.held.card) == RankAbove(Rank(placement.top), step));
+    return BranchVerdict::Decide(Rank(query.held.card) == RankAfter(Rank(placement.top), step));
 }
 
 constexpr BranchEntry Entries[] = {

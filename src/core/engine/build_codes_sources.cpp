@@ -6,8 +6,6 @@
 
 namespace cw::engine::branch {
 
-namespace Rank = model::Rank;
-
 namespace {
 
 constexpr int FirstPass = 1;
@@ -66,11 +64,11 @@ BranchVerdict RankOfDealCount(const BranchQuery& q) {
     if (Size(q, model::Stock()) + Size(q, model::Waste()) == 1)
         return BranchVerdict::Accept();
     const int called = q.context.counters.runningCounter % model::Card::RanksPerSuit;
-    return BranchVerdict::Decide(CardRank(q) == (called == 0 ? Rank::King : called));
+    return BranchVerdict::Decide(CardRank(q) == (called == 0 ? model::Rank::King : called));
 }
 
 BranchVerdict SameRankFromLaterPile(const BranchQuery& q) {
-    const auto source = SourceTableauPile(q);
+    const auto source = TableauSource(q.held);
     if (TargetEmpty(q) || !source || *source < Pile(q))
         return BranchVerdict::Refuse();
     return BranchVerdict::Decide(CardRank(q) == TopRank(q));
@@ -88,9 +86,9 @@ BranchVerdict FirstPassSidesThenInSuit(const BranchQuery& q) {
     constexpr int RightSideFirst = 7;
     constexpr int RightSideLast = 10;
     if (q.placement.foundation && q.context.counters.passNumber == FirstPass) {
-        if (FromTableauPiles(q, 1, LeftSideLast) && Pile(q) > LeftSideLast)
+        if (FromTableauPiles(q.held, 1, LeftSideLast) && Pile(q) > LeftSideLast)
             return BranchVerdict::Refuse();
-        if (FromTableauPiles(q, RightSideFirst, RightSideLast) && Pile(q) <= LeftSideLast)
+        if (FromTableauPiles(q.held, RightSideFirst, RightSideLast) && Pile(q) <= LeftSideLast)
             return BranchVerdict::Refuse();
     }
     return BranchVerdict::Generic(model::BuildCode::InSuit);
@@ -182,15 +180,15 @@ BranchVerdict UpInSuitReservesInTurn(const BranchQuery& q) {
     if (!ReserveCardFree(q))
         return BranchVerdict::Refuse();
     if (TargetEmpty(q))
-        return BranchVerdict::Decide(CardRank(q) == Rank::Ace);
+        return BranchVerdict::Decide(CardRank(q) == model::Rank::Ace);
     return BranchVerdict::Decide(InSuitWithTop(q) && Steps(TopRank(q), CardRank(q), 1, false));
 }
 
 BranchVerdict UpInSuitFromFirstRowRowsClear(const BranchQuery& q) {
     constexpr int FirstRowLast = 8;
-    if (!FromTableauPiles(q, 1, FirstRowLast))
+    if (!FromTableauPiles(q.held, 1, FirstRowLast))
         return BranchVerdict::Refuse();
-    const bool fits = TargetEmpty(q) ? CardRank(q) == Rank::Ace
+    const bool fits = TargetEmpty(q) ? CardRank(q) == model::Rank::Ace
                                      : InSuitWithTop(q) && Steps(TopRank(q), CardRank(q), 1, false);
     return BranchVerdict::Decide(fits && RowsClear(q.context));
 }

@@ -5,7 +5,6 @@
 
 namespace cw::engine {
 
-namespace Rank = model::Rank;
 using model::CardCode;
 
 namespace {
@@ -25,8 +24,8 @@ bool FitsAfterJoker(std::span<const CardCode> cards, CardCode card, std::optiona
         return false;
     const int rank = model::RankOf(card);
     const int belowRank = model::RankOf(below);
-    if (belowRank == Rank::King)
-        return rank == 2 || (rank == Rank::Ace && start != Rank::Ace);
+    if (belowRank == model::Rank::King)
+        return rank == 2 || (rank == model::Rank::Ace && start != model::Rank::Ace);
     return rank == belowRank + 1 || rank == belowRank + 2;
 }
 
@@ -36,8 +35,8 @@ bool FitsOnCard(std::span<const CardCode> cards, CardCode card, std::optional<in
     const CardCode top = cards.back();
     const int rank = model::RankOf(card);
     if (model::SuitOf(top) == model::SuitOf(card)) {
-        if (model::RankOf(top) == Rank::King ? rank == Rank::Ace && start != Rank::Ace
-                                             : rank == model::RankOf(top) + 1)
+        if (model::RankOf(top) == model::Rank::King ? rank == model::Rank::Ace && start != model::Rank::Ace
+                                                    : rank == model::RankOf(top) + 1)
             return true;
     }
     for (size_t i = cards.size(); i-- > 0;) {
@@ -71,7 +70,7 @@ bool FitsWithoutSuitTest(const GameContext& context, const Held& held, const Pla
 std::optional<int> JokerFoundationStartRank(const GameContext& context, int foundation) {
     const int own = context.rules.Get(model::Row::FoundationStartRank, foundation - 1);
     if (own != StartReadFromPlay)
-        return own >= Rank::Ace && own <= Rank::King ? std::optional<int>(own) : std::nullopt;
+        return own >= model::Rank::Ace && own <= model::Rank::King ? std::optional<int>(own) : std::nullopt;
     for (int f = 1; f <= context.table.shape.foundations; ++f) {
         const auto cards = context.table.piles.Cards(model::Foundation(f - 1));
         if (cards.empty())

@@ -1,5 +1,7 @@
 #include "model/fixed_fields.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace cw::model {
@@ -30,6 +32,18 @@ std::optional<int> ParseNumber(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+std::string AsciiLowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string PadRight(std::string_view text, int width) {

@@ -18,6 +18,11 @@ std::string TrimTrailingBlanks(std::string_view text);
 // text and for values outside int.
 std::optional<int> ParseNumber(std::string_view text);
 
+// The text with ASCII letters made lower case.
+std::string AsciiLowered(std::string_view text);
+// Non-empty and made of the digits 0-9 only.
+bool AllDigits(std::string_view text);
+
 // Text cut or padded with blanks on the right to the width.
 std::string PadRight(std::string_view text, int width);
 

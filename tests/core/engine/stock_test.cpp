@@ -174,9 +174,9 @@ TEST(Redeal, FaceAndSoundFollowTheSettings) {
     EXPECT_EQ(Redeal(fixture.context).sound, StockCue::Redeal);
 }
 
-TEST(Redeal, SpecialModesWithoutAProcedureDoNothing) {
+TEST(Redeal, ModesWithoutAProcedureDoNothing) {
     TableFixture fixture(0, 1, 0);
-    fixture.Rule(Row::DealCount, 3).Rule(Row::RedealMode, 5).Waste("5C 6C");
+    fixture.Rule(Row::DealCount, 3).Rule(Row::RedealMode, 18).Waste("5C 6C");
     EXPECT_FALSE(Redeal(fixture.context).changed);
     EXPECT_EQ(fixture.context.counters.passNumber, 1);
     EXPECT_EQ(fixture.Cards(model::Waste()), Codes(fixture, "5C 6C"));

@@ -1,4 +1,4 @@
-#include "engine/build_code_reads.h"
+#include "engine/build_code_queries.h"
 
 namespace cw::engine::branch {
 
