@@ -74,6 +74,16 @@ void Program::Deal(int code, const std::string& number) {
     QCoreApplication::processEvents();
 }
 
+double StatusMegabytes(const QByteArray& name) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name + ":"))
+            return line.mid(name.size() + 1).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
 void RunEvents(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);

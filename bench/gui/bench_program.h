@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QTemporaryDir>
 #include <map>
@@ -38,6 +39,9 @@ struct Program {
     gui::ImageLibrary library;
     std::unique_ptr<gui::TfrmMain> window;
 };
+
+// A memory line of /proc/self/status ("VmHWM", the peak; "VmRSS", now) in megabytes.
+double StatusMegabytes(const QByteArray& name);
 
 // Lets the window's events run for so many milliseconds.
 void RunEvents(int milliseconds);

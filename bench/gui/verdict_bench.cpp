@@ -2,9 +2,9 @@
 // the main window (1000x720, off screen unless QT_QPA_PLATFORM says otherwise), with the window's
 // own search limits. Deals of FreeCell and Klondike spread over the game numbers; the moves are
 // the first few of each deal, either along the solver's winning line (the verdict of a good
-// player's position) or picked at random among the legal ones (positions that may be lost or
-// hard to decide). One iteration is one move; each deal reports its median, fastest and slowest,
-// and a summary of all the moves of a game kind ends the run.
+// player's position; at random where the solver found none) or picked at random among the legal
+// ones (positions that may be lost or hard to decide). One iteration is one move; each deal reports its
+// median, fastest and slowest, and a summary of all the moves of a game kind ends the run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -127,6 +127,7 @@ void PrintSummary(const Samples& samples) {
             std::printf("%-22s %6zu %8.1f %8.1f %8.1f %8.1f %8.1f\n", name.c_str(), values.size(),
                         Percentile(values, 0.0), Percentile(values, 0.1), Percentile(values, 0.5),
                         Percentile(values, 0.9), Percentile(values, 1.0));
+    std::printf("Peak memory of the run (VmHWM): %.0f MB\n", cw::bench::StatusMegabytes("VmHWM"));
 }
 
 } // namespace

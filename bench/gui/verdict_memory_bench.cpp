@@ -2,11 +2,13 @@
 // the solver's verdict on: each move starts a search of its position on a thread of its own and
 // the next move, so many milliseconds later, cancels it. Moves at random among the legal ones, 50
 // on each of four deals of FreeCell and Klondike; a deal that ends early is dealt again with the
-// next number. Off screen unless QT_QPA_PLATFORM says otherwise. The goal is under 300 MB.
+// next number. Klondike 617 stays undecided, so its searches are the longest the window makes.
+// Off screen unless QT_QPA_PLATFORM says otherwise. The goal is under 300 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -25,18 +27,7 @@ constexpr int FreeCell = 1;
 constexpr int Moves = 200;
 constexpr int MovesPerDeal = 50;
 constexpr std::pair<int, long long> Deals[] = {
-    {FreeCell, 617}, {Klondike, 52004}, {FreeCell, 7331029}, {Klondike, 3}};
-
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
-double StatusMegabytes(const QByteArray& name) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(name + ":"))
-            return line.mid(name.size() + 1).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
-}
+    {FreeCell, 617}, {Klondike, 617}, {FreeCell, 7331029}, {Klondike, 3}};
 
 // Starts the peak over from the memory in use now, so that each run counts its own.
 void ResetPeak() {
@@ -54,7 +45,7 @@ void PlayMoves(benchmark::State& state, Program& program) {
         program.Deal(Deals[0].first, std::to_string(Deals[0].second));
         cw::bench::RunEvents(apart);
         ResetPeak();
-        const double window = StatusMegabytes("VmRSS");
+        const double window = cw::bench::StatusMegabytes("VmRSS");
         int inFlight = 0;
         for (int move = 0; move < Moves; ++move) {
             const auto [code, number] = Deals[move / MovesPerDeal];
@@ -71,7 +62,7 @@ void PlayMoves(benchmark::State& state, Program& program) {
             inFlight = std::max(inFlight, watch.SearchesInFlight());
         }
         state.counters["window_MB"] = window;
-        state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+        state.counters["peak_MB"] = cw::bench::StatusMegabytes("VmHWM");
         state.counters["searches_in_flight_max"] = inFlight;
     }
 }
