@@ -70,7 +70,7 @@ std::optional<engine::PlayAction> ChooseMove(Program& program, Moves moves, std:
     return legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(random)];
 }
 
-using Samples = std::map<std::string, std::vector<double>>; // milliseconds by game kind
+using Samples = std::map<std::string, std::vector<double>>; // milliseconds by game kind and way of moving
 
 double Percentile(std::vector<double> values, double part) {
     std::sort(values.begin(), values.end());
