@@ -6,53 +6,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
-#include "engine/lifecycle.h"
-#include "model/catalogue.h"
-#include "model/game_number.h"
+#include "bench_program.h"
 #include "ui/card_fanning.h"
 #include "ui/card_flights.h"
 #include "ui/card_images.h"
-#include "ui/game_session.h"
-#include "ui/image_library.h"
-#include "ui/main_window.h"
-#include "ui/qt_host.h"
 #include "ui/table_view.h"
 #include "ui/table_widget.h"
 
 namespace {
 
+using cw::bench::Program;
+
 constexpr int Klondike = 0;
-
-struct Program {
-    cw::gui::QtHost host;
-    std::unique_ptr<cw::gui::GameSession> session;
-    cw::gui::ImageLibrary library;
-    std::unique_ptr<cw::gui::TfrmMain> window;
-};
-
-void WriteSettings(const QString& folder) {
-    QFile file(folder + "/Cfg.dat");
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the settings");
-    file.write("[Preference]\r\nMainWindowState_Maximized=N\r\nFull_Screen=N\r\nCards_Animate=Y\r\n"
-               "Deal_Animation=N\r\nSounds_Enabled=N\r\nAutoPlay=N\r\nTips_StartUp=N\r\n"
-               "Random_Background=N\r\nRandom_Card=N\r\nRandom_Deck=N\r\nSpeed_Move_Card=10\r\n");
-}
-
-void Deal(Program& program, const char* number) {
-    cw::engine::CommandContext& command = program.session->Command();
-    cw::model::GameContext& game = program.session->Game();
-    cw::engine::EndGame(command);
-    cw::model::SetCurrentGameNumber(game.status, *cw::model::GameNumber::Parse(number));
-    cw::engine::ChooseGame(command, Klondike, cw::model::GameName(game, Klondike),
-                           game.status.Read(cw::model::Status::PlayerName), cw::engine::NumberMode::Keep,
-                           false);
-    QCoreApplication::processEvents();
-}
 
 // One frame per iteration; a new flight starts (untimed) whenever the last one has landed.
 void RunFrames(benchmark::State& state, Program& program, const std::function<void()>& start) {
@@ -74,7 +41,7 @@ void RunFrames(benchmark::State& state, Program& program, const std::function<vo
 }
 
 void CardFlight(benchmark::State& state, Program& program) {
-    Deal(program, "1");
+    program.Deal(Klondike, "1");
     cw::gui::TableWidget& table = program.window->Table();
     const QPixmap picture = program.window->Images().Face(1);
     RunFrames(state, program, [&] {
@@ -87,7 +54,7 @@ void CardFlight(benchmark::State& state, Program& program) {
 }
 
 void DealAnimation(benchmark::State& state, Program& program) {
-    Deal(program, "1");
+    program.Deal(Klondike, "1");
     cw::model::GameContext& game = program.session->Game();
     game.status.Write(cw::model::Status::DealAnimation, "Y");
     RunFrames(state, program, [&] {
@@ -100,25 +67,10 @@ void DealAnimation(benchmark::State& state, Program& program) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir data;
-    qputenv("CARDWISE_DATA_DIR", data.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    WriteSettings(data.path());
+    cw::bench::BenchFolder folder({{"Cards_Animate", "Y"}, {"Speed_Move_Card", "10"}});
     QApplication application(argc, argv);
-
     Program program;
-    program.host.SetAutomaticAnswers(true);
-    auto opened = cw::gui::GameSession::Open(program.host);
-    if (opened.fatal)
-        qFatal("%s", qPrintable(*opened.fatal));
-    program.session = std::move(opened.session);
-    program.window = std::make_unique<cw::gui::TfrmMain>(*program.session, program.host, program.library);
-    if (auto error = program.window->FormCreate())
-        qFatal("%s", qPrintable(*error));
-    program.window->resize(1280, 800);
-    program.window->show();
-    QCoreApplication::processEvents();
+    program.OpenWindow(QSize(1280, 800));
 
     benchmark::RegisterBenchmark("Animation/CardFlightFrame", [&program](benchmark::State& state) {
         CardFlight(state, program);
@@ -128,6 +80,6 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    program.window.reset();
+    benchmark::Shutdown();
     return 0;
 }

@@ -3,21 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
+#include "bench_program.h"
 #include "dialogs/open_game_dialog.h"
 #include "ui/card_images.h"
-#include "ui/game_session.h"
-#include "ui/image_library.h"
-#include "ui/qt_host.h"
 
 namespace {
 
-struct Program {
-    cw::gui::QtHost host;
-    std::unique_ptr<cw::gui::GameSession> session;
-    cw::gui::ImageLibrary library;
-};
+using cw::bench::Program;
 
 void OpenChooser(benchmark::State& state, Program& program, cw::catalog::ChooserView view) {
     cw::gui::CardImages images(program.library);
@@ -35,18 +28,9 @@ void OpenChooser(benchmark::State& state, Program& program, cw::catalog::Chooser
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir data;
-    qputenv("CARDWISE_DATA_DIR", data.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    cw::bench::BenchFolder folder;
     QApplication application(argc, argv);
-
     Program program;
-    program.host.SetAutomaticAnswers(true);
-    auto opened = cw::gui::GameSession::Open(program.host);
-    if (opened.fatal)
-        qFatal("%s", qPrintable(*opened.fatal));
-    program.session = std::move(opened.session);
     if (auto error = program.library.Open(
             QString::fromStdString((program.session->Game().folders.program / "SOL.rcc").string())))
         qFatal("%s", qPrintable(*error));

@@ -11,17 +11,21 @@
 
 using cw::gui::SolverWatch;
 using cw::gui::TutorCommands;
+using cw::gui::testing::SaveScreenshot;
 using cw::gui::testing::WindowFixture;
 namespace engine = cw::engine;
 
 namespace {
 
 constexpr int Klondike = 0;
+constexpr int FreeCell = 1;
 // Klondike deals the command line's solver decides: 1 quickly won, 5 lost after about fifty
 // thousand positions, 2 undecided after hundreds of thousands.
 constexpr const char* QuicklyWon = "1";
 constexpr const char* Lost = "5";
 constexpr const char* Undecided = "2";
+// A FreeCell deal the window's solver wins within its limits.
+constexpr const char* FreeCellWon = "1";
 constexpr int SearchMilliseconds = 20'000;
 
 QString VerdictShown(WindowFixture& fixture) {
@@ -40,6 +44,7 @@ private Q_SLOTS:
     void theHintShowsAMoveTheEngineAccepts_data();
     void theHintShowsAMoveTheEngineAccepts();
     void theHintGoesAtTheNextInput();
+    void theDemoWinsADealTheSolverWins_data();
     void theDemoWinsADealTheSolverWins();
     void aKeyStopsTheDemoAndDoesNothingElse();
 };
@@ -64,6 +69,7 @@ void SolverHelpTest::theVerdictComesWhileTheWindowGoesOn() {
     QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
     ticker.start(1);
     QTRY_COMPARE_WITH_TIMEOUT(VerdictShown(fixture), verdict, SearchMilliseconds);
+    SaveScreenshot(fixture.Window(), QString("verdict-%1.png").arg(QTest::currentDataTag()));
     QVERIFY(!watch.Searching());
     QVERIFY(watch.Result());
     if (verdict == SolverWatch::WinnableText)
@@ -134,9 +140,21 @@ void SolverHelpTest::theHintGoesAtTheNextInput() {
     QVERIFY(!tutor.Arrow().isVisible());
 }
 
+void SolverHelpTest::theDemoWinsADealTheSolverWins_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("Klondike") << Klondike << QuicklyWon;
+    QTest::newRow("FreeCell") << FreeCell << FreeCellWon;
+}
+
 void SolverHelpTest::theDemoWinsADealTheSolverWins() {
+    QFETCH(int, code);
+    QFETCH(QString, number);
     WindowFixture fixture;
-    fixture.Deal(Klondike, QuicklyWon);
+    fixture.Deal(code, number.toStdString());
+    const engine::SolveResult* verdict = fixture.Window().Solver().WaitForResult(SearchMilliseconds);
+    QVERIFY(verdict);
+    QVERIFY2(verdict->verdict == engine::Verdict::Winnable, engine::VerdictText(verdict->verdict));
     TutorCommands& tutor = fixture.Window().Tutor();
     tutor.SetDemoStep(1);
     fixture.Window().Action("mnuDemo")->trigger();

@@ -25,7 +25,7 @@ package=${packages[0]}
 
 depends=$(dpkg-deb -f "$package" Depends)
 required=(libc6 libstdc++6)
-[[ $with_window == ON ]] && required+=(libqt6widgets6 libqt6svg6 kdegames-card-data-kf5 qt6-qpa-plugins)
+[[ $with_window == ON ]] && required+=(libqt6widgets6 libqt6svg6 libqt6multimedia6 kdegames-card-data-kf5 qt6-qpa-plugins)
 for dependency in "${required[@]}"; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
 done
