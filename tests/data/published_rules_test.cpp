@@ -60,6 +60,7 @@ constexpr int CompleteSuit = model::BuildCode::CompleteSuit;
 constexpr int CompleteAlternating = model::BuildCode::CompleteAlternating;
 constexpr int AnySuitButOwn = 21;
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
+constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -319,6 +320,11 @@ const std::vector<Published>& Table() {
         {216, 2, Same(4, 1), Same(4, 0), 4, 0, 0, 96, SameColour, Alternate, 0, 1, 1, false, false},
         // Deuces and Queens (PySolFC acesandkings.py): spaces are filled from the stock only
         {221, 2, Same(4, 1), Same(4, 0), 39, 0, 0, 61, AnySuit, AnySuit, 0, 1, 1, true, false},
+        // Thumb and Pouch, Lucky Thirteen (PySolFC klondike.py): Lucky Thirteen's spaces stay empty
+        {206, 1, {1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6}, 0, 0, 0, 24, InSuit, AnySuitButOwn, AnyRank, AnyRun, 1, true, false},
+        {170, 1, Same(13, 4), Same(13, 0), 0, 0, 0, 0, InSuit, AnySuit, 0, 1, 1, false, false},
+        // Black Hole (Parlett; PySolFC golf.py): the Ace of Spades starts the hole, spaces stay empty
+        {122, 1, Same(17, 3), Same(17, 0), 0, 1, 1, 0, OneUpOrDownRoundTheCorner, NoBuilding, 0, 1, 1, false, false},
         // clang-format on
     };
     return table;

@@ -11,12 +11,14 @@
 # machine; the time limit then only guards against a stuck search.
 # Run from the project folder after a build; rebuild afterwards to compile the new figures.
 set -euo pipefail
+# A solver that refuses its arguments must stop the run, not count as an unknown deal.
+shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cli=${CARDWISE_CLI:-$root/build/bin/cardwise-cli}
 deals=1-20
 spread=0
 seconds=1
-nodes=1000000000
+nodes=100000000
 codes=()
 while [[ $# -gt 0 ]]; do
   case $1 in
