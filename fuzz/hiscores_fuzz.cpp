@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const cw::fuzz::ScratchFolder scratch;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     scratch.Reset(RecordFile::HiScores, bytes);
-    const RecordFolder folder(scratch.Path());
+    const RecordFolder folder(scratch.Path(), {}, Sync::Nothing); // no crash to survive
     const HiScoreListId list{HiScoreKind::Game, 18, "01"};
     const DefaultListBasis basis{static_cast<int>(size % 120), 0, {2024, 1, 1, 0, 0, 0}};
 

@@ -82,21 +82,27 @@ std::string RankKey(std::string_view prefix, int rank) {
     return std::string(prefix) + "-" + NumberField(rank, 2);
 }
 
-// Every entry the same width, closed by " x".
+// Every entry the same width, closed by " x". Built in one string: lists are read, made and
+// written twenty entries at a time.
 std::string Normalized(std::string_view value) {
     const size_t body = HiScoreEntryWidth - EntryEnd.size();
     if (value.size() >= HiScoreEntryWidth && value.substr(body, EntryEnd.size()) == EntryEnd)
         value = value.substr(0, body);
-    return PadRight(value, body) + std::string(EntryEnd);
+    std::string out;
+    out.reserve(HiScoreEntryWidth);
+    out.append(value.substr(0, body));
+    out.resize(body, ' ');
+    out.append(EntryEnd);
+    return out;
 }
 
-std::string Printable(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (static_cast<unsigned char>(c) < ' ')
-            c = ' ';
-    }
-    return out;
+// The text cut or padded to the width, control characters shown as blanks, and a blank after.
+void AppendField(std::string& out, std::string_view text, size_t width) {
+    text = text.substr(0, width);
+    for (const char c : text)
+        out += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    out.append(width - text.size(), ' ');
+    out += ' ';
 }
 
 long long RankingScore(const HiScoreEntry& entry) {
@@ -145,12 +151,18 @@ bool WasCleared(const KeyFile& file) {
 
 std::vector<HiScoreEntry> ReadEntries(const KeyFile& file, const std::string& section,
                                       std::string_view prefix) {
+    std::array<std::string, HiScoreListLength> keys;
+    std::array<std::string_view, HiScoreListLength> keyViews;
+    for (size_t rank = 0; rank < keys.size(); ++rank) {
+        keys[rank] = RankKey(prefix, static_cast<int>(rank + 1));
+        keyViews[rank] = keys[rank];
+    }
+    std::array<std::string, HiScoreListLength> values; // a missing place reads as an empty one
+    file.ReadKeys(section, keyViews, values);
     std::vector<HiScoreEntry> entries;
     entries.reserve(HiScoreListLength);
-    for (int rank = 1; rank <= HiScoreListLength; ++rank) {
-        const auto value = file.ReadKey(section, RankKey(prefix, rank));
-        entries.push_back(value ? ParseHiScoreEntry(*value) : EmptyHiScoreEntry());
-    }
+    for (const std::string& value : values)
+        entries.push_back(ParseHiScoreEntry(value));
     return entries;
 }
 
@@ -230,14 +242,15 @@ bool IsGameSection(std::string_view name) {
 
 HiScoreEntry MakeHiScoreEntry(const NewHiScore& result) {
     std::string text;
-    text += NumberField(result.score, ScoreWidth) + " ";
-    text += NumberField(result.seconds, SecondsWidth) + " ";
-    text += DateField(result.ended) + " ";
-    text += TimeOfDayField(result.ended) + " ";
-    text += PadRight(Printable(result.player), PlayerNameWidth) + " ";
-    text += PadRight(Printable(result.gameNumber), GameNumberWidth) + " ";
-    text += std::string(result.won ? WonText : LostText);
-    return ParseHiScoreEntry(Normalized(text));
+    text.reserve(HiScoreEntryWidth);
+    AppendField(text, NumberField(result.score, ScoreWidth), ScoreWidth);
+    AppendField(text, NumberField(result.seconds, SecondsWidth), SecondsWidth);
+    AppendField(text, DateField(result.ended), DateWidth);
+    AppendField(text, TimeOfDayField(result.ended), TimeWidth);
+    AppendField(text, result.player, PlayerNameWidth);
+    AppendField(text, result.gameNumber, GameNumberWidth);
+    text += result.won ? WonText : LostText;
+    return ParseHiScoreEntry(text);
 }
 
 HiScoreEntry ParseHiScoreEntry(std::string_view value) {

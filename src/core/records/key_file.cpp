@@ -44,6 +44,7 @@ bool IsHeader(std::string_view text) {
 
 KeyFile KeyFile::Parse(std::string_view bytes, KeyFileDialect dialect) {
     KeyFile file(dialect);
+    file.lines_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const size_t newline = bytes.find('\n');
         Line line;
@@ -131,10 +132,9 @@ std::optional<size_t> KeyFile::KeyPrefixLength(std::string_view text, std::strin
     return at + 1;
 }
 
-std::string KeyFile::ValueOf(std::string_view text, size_t prefixLength) const {
-    std::string_view value = text.substr(prefixLength);
-    value = dialect_.trimValues ? TrimLeft(TrimRight(value)) : TrimRightSpaces(value);
-    return std::string(value);
+std::string_view KeyFile::ValueOf(std::string_view text, size_t prefixLength) const {
+    const std::string_view value = text.substr(prefixLength);
+    return dialect_.trimValues ? TrimLeft(TrimRight(value)) : TrimRightSpaces(value);
 }
 
 std::optional<size_t> KeyFile::FindKey(size_t header, std::string_view key) const {
@@ -146,7 +146,7 @@ std::optional<size_t> KeyFile::FindKey(size_t header, std::string_view key) cons
     return std::nullopt;
 }
 
-std::optional<std::string> KeyFile::ReadKey(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> KeyFile::FindValue(std::string_view section, std::string_view key) const {
     const auto header = FindSection(section);
     if (!header)
         return std::nullopt;
@@ -157,16 +157,35 @@ std::optional<std::string> KeyFile::ReadKey(std::string_view section, std::strin
     return ValueOf(text, *KeyPrefixLength(text, key));
 }
 
+std::optional<std::string> KeyFile::ReadKey(std::string_view section, std::string_view key) const {
+    if (const auto value = FindValue(section, key))
+        return std::string(*value);
+    return std::nullopt;
+}
+
+// One pass over the section for all the keys, not one search of the whole file for each.
 bool KeyFile::ReadKeys(std::string_view section, std::span<const std::string_view> keys,
                        std::span<std::string> values) const {
-    bool all = true;
-    for (size_t k = 0; k < keys.size() && k < values.size(); ++k) {
-        if (auto value = ReadKey(section, keys[k]))
-            values[k] = std::move(*value);
-        else
-            all = false;
+    const size_t count = std::min(keys.size(), values.size());
+    const auto header = FindSection(section);
+    if (!header)
+        return count == 0 && keys.size() <= values.size();
+    std::vector<bool> found(count, false);
+    size_t foundCount = 0;
+    const size_t end = SectionEnd(*header);
+    for (size_t i = *header + 1; i < end && foundCount < count; ++i) {
+        const std::string_view text = lines_[i].text;
+        for (size_t k = 0; k < count; ++k) {
+            if (found[k])
+                continue;
+            if (const auto prefix = KeyPrefixLength(text, keys[k])) {
+                values[k] = ValueOf(text, *prefix);
+                found[k] = true;
+                ++foundCount;
+            }
+        }
     }
-    return all && keys.size() <= values.size();
+    return foundCount == count && keys.size() <= values.size();
 }
 
 std::vector<std::string> KeyFile::ListSections() const {
@@ -196,7 +215,7 @@ std::vector<KeyLine> KeyFile::ReadSectionLines(std::string_view section) const {
         std::string_view key = TrimRight(text.substr(0, equals));
         if (dialect_.trimValues)
             key = TrimLeft(key);
-        result.push_back({std::string(key), ValueOf(text, equals + 1)});
+        result.push_back({std::string(key), std::string(ValueOf(text, equals + 1))});
     }
     return result;
 }

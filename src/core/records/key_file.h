@@ -39,6 +39,8 @@ public:
     bool HasSection(std::string_view section) const { return FindSection(section).has_value(); }
     // The value of the key, trailing spaces removed; nothing when the section or key is absent.
     std::optional<std::string> ReadKey(std::string_view section, std::string_view key) const;
+    // The same without a copy, valid until the file changes.
+    std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
     // Fills the values of the keys found; the others keep what they hold. True when all were found.
     bool ReadKeys(std::string_view section, std::span<const std::string_view> keys,
                   std::span<std::string> values) const;
@@ -79,7 +81,7 @@ private:
     std::optional<size_t> FindKey(size_t header, std::string_view key) const;
     // Length of the line's key part up to and including "=" when the line holds this key.
     std::optional<size_t> KeyPrefixLength(std::string_view text, std::string_view key) const;
-    std::string ValueOf(std::string_view text, size_t prefixLength) const;
+    std::string_view ValueOf(std::string_view text, size_t prefixLength) const;
     bool SameName(std::string_view a, std::string_view b) const;
     std::optional<std::string> HeaderName(std::string_view text) const;
     void CloseLastLine();

@@ -66,6 +66,15 @@ std::string ProgressionFileName(std::string_view player) {
            std::string(RecordFile::ProgressionSuffix);
 }
 
+RecordFolder RecordFolder::WithEntriesSyncedLater() const {
+    return RecordFolder(folder_, faults_, sync_ == Sync::Nothing ? Sync::Nothing : Sync::ContentOnly);
+}
+
+void RecordFolder::SyncEntries() const {
+    if (sync_ != Sync::Nothing)
+        records::SyncFolder(folder_);
+}
+
 fs::path RecordFolder::File(std::string_view name) const {
     fs::path exact = folder_ / fs::path(std::string(name));
     struct stat info {};
@@ -111,11 +120,15 @@ RecordProblem RecordFolder::Replace(std::string_view name, const ContentProducer
     const fs::path path = File(name);
     if (IsSymbolicLink(path))
         return model::Error{WriteErrorMessage(path) + std::string(NotOwnFileReason)};
-    return ReplaceFile(path, produce, faults_);
+    return ReplaceFile(path, produce, faults_, sync_);
 }
 
 RecordProblem RecordFolder::Append(std::string_view name, std::string_view bytes, size_t recordSize) const {
-    return AppendToFile(File(name), bytes, recordSize, faults_);
+    return AppendToFile(File(name), bytes, recordSize, faults_, sync_);
+}
+
+RecordProblem RecordFolder::Truncate(std::string_view name, std::uintmax_t size) const {
+    return TruncateFile(File(name), size, sync_);
 }
 
 RecordProblem RecordFolder::CreateEmptyFile(std::string_view name) const {
@@ -151,7 +164,7 @@ model::Result<fs::path> RecordFolder::KeepDamagedCopy(std::string_view name, std
         target += std::string(DamagedSuffix) + (copy == 0 ? std::string() : "-" + std::to_string(copy));
         if (fs::exists(fs::symlink_status(target, error)))
             continue;
-        if (RecordProblem problem = ReplaceFile(target, bytes, faults_))
+        if (RecordProblem problem = ReplaceFile(target, bytes, faults_, sync_))
             return *problem;
         return target;
     }

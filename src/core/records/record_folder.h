@@ -32,15 +32,20 @@ inline constexpr std::uintmax_t GameLogLimit = 512ull << 20;
 // names are).
 std::string ProgressionFileName(std::string_view player);
 
-// The data folder as the record Parts use it: every change goes through the safe rewrite or the
-// repairing append, with the same fault seam.
+// The data folder as the records use it: every change goes through the safe rewrite or the
+// repairing append, with the same fault seam and the same flushing to the disk.
 class RecordFolder {
 public:
-    explicit RecordFolder(std::filesystem::path folder, WriteFaults faults = {})
-        : folder_(std::move(folder)), faults_(std::move(faults)) {}
+    explicit RecordFolder(std::filesystem::path folder, WriteFaults faults = {}, Sync sync = Sync::Everything)
+        : folder_(std::move(folder)), faults_(std::move(faults)), sync_(sync) {}
 
     const std::filesystem::path& Path() const { return folder_; }
     const WriteFaults& Faults() const { return faults_; }
+    // The same folder with its folder entries left for one SyncEntries after several rewrites;
+    // a folder that flushes nothing stays so.
+    RecordFolder WithEntriesSyncedLater() const;
+    // Flushes the folder entries that rewrites under Sync::ContentOnly left.
+    void SyncEntries() const;
     // The file of that name; a file whose name differs only in case (records copied from
     // another system) is found too.
     std::filesystem::path File(std::string_view name) const;
@@ -53,6 +58,8 @@ public:
     RecordProblem Replace(std::string_view name, std::string_view content) const;
     RecordProblem Replace(std::string_view name, const ContentProducer& produce) const;
     RecordProblem Append(std::string_view name, std::string_view bytes, size_t recordSize) const;
+    // Cuts the file back to the size; a missing or shorter file is left alone.
+    RecordProblem Truncate(std::string_view name, std::uintmax_t size) const;
     // Creates an empty file when there is none.
     RecordProblem CreateEmptyFile(std::string_view name) const;
     // Removing a missing file is no problem.
@@ -69,6 +76,7 @@ public:
 private:
     std::filesystem::path folder_;
     WriteFaults faults_;
+    Sync sync_;
 };
 
 } // namespace cw::records

@@ -90,7 +90,7 @@ RecordProblem ApplyAppend(const RecordFolder& folder, std::string_view name, std
         return size.Failure();
     if (size->size < offset)
         return std::nullopt;
-    if (RecordProblem cut = TruncateFile(path, offset))
+    if (RecordProblem cut = folder.Truncate(name, offset))
         return cut;
     return folder.Append(name, bytes, recordSize);
 }
@@ -133,8 +133,8 @@ RecordProblem SetBackCounters(const RecordFolder& folder, const PendingRecord& r
 // Every file is set back even when another cannot be; the first problem is told.
 RecordProblem SetBack(const RecordFolder& folder, const PendingRecord& record) {
     RecordProblem first = SetBackCounters(folder, record);
-    for (RecordProblem next : {TruncateFile(folder.File(record.progressionFile), record.progressionOffset),
-                               TruncateFile(folder.File(RecordFile::GameLog), record.logOffset)}) {
+    for (RecordProblem next : {folder.Truncate(record.progressionFile, record.progressionOffset),
+                               folder.Truncate(RecordFile::GameLog, record.logOffset)}) {
         if (!first)
             first = std::move(next);
     }
@@ -146,7 +146,7 @@ RecordProblem SetBack(const RecordFolder& folder, const PendingRecord& record) {
 RecordProblem Discard(const RecordFolder& folder) {
     if (!folder.Remove(RecordJournalFile))
         return std::nullopt;
-    return TruncateFile(folder.File(RecordJournalFile), 0);
+    return folder.Truncate(RecordJournalFile, 0);
 }
 
 bool IsOurOldTemporary(const fs::directory_entry& entry) {

@@ -42,13 +42,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Best effort: some file systems cannot flush a folder, and the rename has happened by then.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+bool SyncContent(int fd, Sync sync) {
+    return sync == Sync::Nothing || ::fsync(fd) == 0;
 }
 
 class DescriptorSink final : public ContentSink {
@@ -185,6 +180,15 @@ std::optional<std::string> RepairTail(int fd, size_t recordSize) {
 
 } // namespace
 
+// The rename has happened by then: a folder that cannot be flushed is no failure.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool IsSymbolicLink(const fs::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -197,17 +201,19 @@ std::string WriteErrorMessage(const fs::path& path) {
     return "Write error on file: " + path.string();
 }
 
-RecordProblem ReplaceFile(const fs::path& path, std::string_view content, const WriteFaults& faults) {
+RecordProblem ReplaceFile(const fs::path& path, std::string_view content, const WriteFaults& faults,
+                          Sync sync) {
     return ReplaceFile(
         path,
         [content](ContentSink& sink) -> RecordProblem {
             sink.Put(content);
             return std::nullopt;
         },
-        faults);
+        faults, sync);
 }
 
-RecordProblem ReplaceFile(const fs::path& path, const ContentProducer& produce, const WriteFaults& faults) {
+RecordProblem ReplaceFile(const fs::path& path, const ContentProducer& produce, const WriteFaults& faults,
+                          Sync sync) {
     if (Ask(faults, WriteStep::CreateTemporary) != Fault::None)
         return model::Error{"Error creating temp file."};
     TemporaryFile temporary(path);
@@ -232,7 +238,7 @@ RecordProblem ReplaceFile(const fs::path& path, const ContentProducer& produce, 
             temporary.Keep();
         return model::Error{WriteErrorMessage(path)};
     }
-    if (::fchmod(temporary.Descriptor(), ModeFor(path)) != 0 || ::fsync(temporary.Descriptor()) != 0)
+    if (::fchmod(temporary.Descriptor(), ModeFor(path)) != 0 || !SyncContent(temporary.Descriptor(), sync))
         return model::Error{WithReason(WriteErrorMessage(path), errno)};
     temporary.Close();
 
@@ -247,12 +253,13 @@ RecordProblem ReplaceFile(const fs::path& path, const ContentProducer& produce, 
 
     if (Ask(faults, WriteStep::SyncFolder) == Fault::Abandon)
         return model::Error{WriteErrorMessage(path)};
-    SyncFolder(path.parent_path());
+    if (sync == Sync::Everything)
+        SyncFolder(path.parent_path());
     return std::nullopt;
 }
 
 RecordProblem AppendToFile(const fs::path& path, std::string_view bytes, size_t recordSize,
-                           const WriteFaults& faults) {
+                           const WriteFaults& faults, Sync sync) {
     bool created = false;
     const int fd = OpenForAppend(path, created);
     if (fd < 0 && errno == ELOOP)
@@ -277,9 +284,9 @@ RecordProblem AppendToFile(const fs::path& path, std::string_view bytes, size_t 
     }
     if (!WriteAll(fd, whole))
         return model::Error{WithReason(WriteErrorMessage(path), errno)};
-    if (Ask(faults, WriteStep::FlushContent) != Fault::None || ::fsync(fd) != 0)
+    if (Ask(faults, WriteStep::FlushContent) != Fault::None || !SyncContent(fd, sync))
         return model::Error{WriteErrorMessage(path)};
-    if (created)
+    if (created && sync == Sync::Everything)
         SyncFolder(path.parent_path());
     return std::nullopt;
 }
@@ -308,7 +315,7 @@ model::Result<FilePart> ReadFilePart(const fs::path& path, std::uintmax_t offset
     return part;
 }
 
-RecordProblem TruncateFile(const fs::path& path, std::uintmax_t size) {
+RecordProblem TruncateFile(const fs::path& path, std::uintmax_t size, Sync sync) {
     // A file that cannot be opened for writing but needs no cut is no problem.
     struct stat before {};
     if (::lstat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
@@ -328,7 +335,7 @@ RecordProblem TruncateFile(const fs::path& path, std::uintmax_t size) {
         return model::Error{WriteErrorMessage(path) + "\r(not a regular file)"};
     if (static_cast<std::uintmax_t>(info.st_size) <= size)
         return std::nullopt;
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || !SyncContent(fd, sync))
         return model::Error{WithReason(WriteErrorMessage(path), errno)};
     return std::nullopt;
 }

@@ -21,6 +21,22 @@ enum class Fault { None, Fail, Abandon };
 // Asked before each step; empty means no faults.
 using WriteFaults = std::function<Fault(WriteStep)>;
 
+// How far a change is pushed to the disk before the call that makes it returns.
+enum class Sync {
+    // The content and the folder entry: the change survives a power cut.
+    Everything,
+    // The content only; the caller flushes the folder entries of several rewrites with one
+    // SyncFolder before it tells anyone they are done. Until then a power cut may bring back a
+    // file's old content, never a mix.
+    ContentOnly,
+    // Nothing: for scratch folders that no crash needs to survive (the fuzz targets).
+    Nothing,
+};
+
+// Flushes the folder's entries (renames, new files) to the disk. Best effort: some file systems
+// cannot flush a folder.
+void SyncFolder(const std::filesystem::path& folder);
+
 // Where a producer puts the new content of a file.
 class ContentSink {
 public:
@@ -35,9 +51,9 @@ using ContentProducer = std::function<RecordProblem(ContentSink&)>;
 // old content or all of the new one: a temporary file in the same folder is written, flushed to
 // the disk, renamed over the old file, and the folder entry is flushed.
 RecordProblem ReplaceFile(const std::filesystem::path& path, std::string_view content,
-                          const WriteFaults& faults = {});
+                          const WriteFaults& faults = {}, Sync sync = Sync::Everything);
 RecordProblem ReplaceFile(const std::filesystem::path& path, const ContentProducer& produce,
-                          const WriteFaults& faults = {});
+                          const WriteFaults& faults = {}, Sync sync = Sync::Everything);
 
 // Why a record file that is a symbolic link is refused.
 inline constexpr std::string_view NotOwnFileReason =
@@ -50,7 +66,7 @@ bool IsSymbolicLink(const std::filesystem::path& path);
 // the new line starts clean; a partial fixed-size record is dropped. A symbolic link or anything
 // but a regular file is refused, and nothing is written.
 RecordProblem AppendToFile(const std::filesystem::path& path, std::string_view bytes, size_t recordSize,
-                           const WriteFaults& faults = {});
+                           const WriteFaults& faults = {}, Sync sync = Sync::Everything);
 
 // The bytes of a record file from an offset on, at most length of them (fewer at its end); the
 // size of the whole file beside. A missing file has size 0. Links are refused.
@@ -60,7 +76,8 @@ struct FilePart {
 };
 model::Result<FilePart> ReadFilePart(const std::filesystem::path& path, std::uintmax_t offset, size_t length);
 // Cuts a record file back to the size it had; a file already that short is left alone.
-RecordProblem TruncateFile(const std::filesystem::path& path, std::uintmax_t size);
+RecordProblem TruncateFile(const std::filesystem::path& path, std::uintmax_t size,
+                           Sync sync = Sync::Everything);
 
 struct LoadedFile {
     bool exists = false;

@@ -203,9 +203,12 @@ RecordedGame RecordFinishedGame(const RecordFolder& folder, const FinishedGame& 
         recorded.counters = {};
         return recorded;
     }
+    // Each of these files stands on its own: one flush of the folder serves all their renames.
+    const RecordFolder each = folder.WithEntriesSyncedLater();
     if (game.dealtFromRandomNumber)
-        CountSingleGame(folder, game.gameCode, game.player, game.won, notices);
-    recorded.hiScoreRank = EnterHiScore(folder, game, notices);
+        CountSingleGame(each, game.gameCode, game.player, game.won, notices);
+    recorded.hiScoreRank = EnterHiScore(each, game, notices);
+    each.SyncEntries();
     recorded.recorded = true;
     return recorded;
 }

@@ -157,6 +157,28 @@ TEST_F(StatisticsStore, EditedSingleGameCountsAreSetAsideAndTheUpdateSkipped) {
     EXPECT_EQ(ReadSingleGameCounts(folder, 18, "Anna", notices), SingleGameCounts{});
 }
 
+// How far the writes are flushed to the disk changes when they are safe, never what they write.
+TEST(RecordFlushing, EveryLevelLeavesTheSameFiles) {
+    auto recordInto = [](Sync sync) {
+        testing::TempFolder temp;
+        const RecordFolder folder(temp.Path(), {}, sync);
+        for (int game = 0; game < 3; ++game) {
+            FinishedGame finished = testing::RecordsFixture::Game("Anna", game != 1, 20 + game);
+            finished.dealtFromRandomNumber = true;
+            const RecordedGame recorded = RecordFinishedGame(folder, finished);
+            EXPECT_TRUE(recorded.recorded && recorded.notices.empty());
+        }
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const std::string& name : temp.Names())
+            files.emplace_back(name, temp.Read(name));
+        return files;
+    };
+    const auto durable = recordInto(Sync::Everything);
+    EXPECT_GE(durable.size(), 6u);
+    for (const Sync sync : {Sync::ContentOnly, Sync::Nothing})
+        EXPECT_EQ(recordInto(sync), durable) << static_cast<int>(sync);
+}
+
 TEST_F(StatisticsStore, APlayerNameThatWouldBreakTheRecordsRecordsNothing) {
     for (const char* name : {"Version", "a=b", "[x]", ""}) {
         SCOPED_TRACE(name);
