@@ -221,6 +221,31 @@ TEST(SpecialRedealSteps, UndoAndRedoTakeTheWholeRedeal) {
     EXPECT_EQ(game.Game().counters.passNumber, 2);
 }
 
+// One sowing deals its cards one by one over the tableau, several flights in one step: undo brings
+// the table back whole, and redo sows it again.
+TEST(SpecialRedealSteps, UndoTakesBackAWholeSowing) {
+    EngineFixture game(TableFixture(4, 4, 0));
+    game.table.Rule(Row::RedealMode, 13)
+        .Rule(Row::DealCount, -1)
+        .Tableau(1, "#4C 5C 6C 7C 8C")
+        .Tableau(3, "#9C 10C");
+    const model::Table opening = game.Table();
+    ASSERT_TRUE(ExecuteCommand(game.command, 0, "Mazzo_Redeal"));
+    const model::Table sown = game.Table();
+    // 4C 5C 6C 7C go to piles 1, 2, 3, 4 in turn, the 4C turned up; pile 1 keeps its top card.
+    ASSERT_EQ(game.Cards(model::Tableau(0)), game.table.Codes("8C 4C"));
+    ASSERT_EQ(game.Cards(model::Tableau(2)), game.table.Codes("9C 10C 6C"));
+    ASSERT_FALSE(game.Table().IsFaceDown(game.table.Codes("4C").front()));
+    ASSERT_EQ(game.Game().history.undo.size(), 1u);
+
+    ASSERT_TRUE(UndoStep(game.command));
+    EXPECT_EQ(game.Table(), opening);
+    EXPECT_EQ(game.Game().counters.passNumber, 1);
+    ASSERT_TRUE(RedoStep(game.command));
+    EXPECT_EQ(game.Table(), sown);
+    EXPECT_EQ(game.Game().counters.passNumber, 2);
+}
+
 TEST(SpecialRedealSteps, WasteToReservesOncePerGameAndNotAPass) {
     EngineFixture game(TableFixture(4, 1, 8));
     game.table.Rule(Row::RedealMode, 20).Rule(Row::DealCount, 2).Waste("AC 2C 3C").Reserve(1, "KD");
