@@ -55,5 +55,5 @@ for code in "${codes[@]}"; do
   lost=$(sed -E 's/.*not winnable ([0-9]+),.*/\1/' <<<"$summary")
   played=$((won + lost))
   "$root/tools/catalogue_rows/set_rows.sh" "$code" "TestGamesWon=$won" "TestGamesPlayed=$played"
-  printf '%03d\t%s\t%s\t%s\n' "$code" "$won" "$played" "$summary"
+  printf '%03d\t%s\t%s\t%s\n' "$((10#$code))" "$won" "$played" "$summary"
 done

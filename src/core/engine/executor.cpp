@@ -341,7 +341,7 @@ Outcome RunStockCommand(CommandContext& context, std::string_view command) {
         return {};
     }
     if (outcome.newPass)
-        MarkStepEvent(game, model::UndoEvent::NewPass);
+        MarkStepEvent(game, model::PassesEvent(outcome.passesBegun));
     if (outcome.runningCounterRaised)
         MarkStepEvent(game, model::UndoEvent::RunningCounterRaised);
     if (outcome.gameFlagSet)

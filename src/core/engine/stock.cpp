@@ -294,6 +294,7 @@ StockOutcome SpecialRedeal(GameContext& context, int mode) {
         context.counters.passNumber = pass;
         outcome.newPass = false;
     }
+    outcome.passesBegun = context.counters.passNumber - pass;
     return outcome;
 }
 

@@ -53,6 +53,7 @@ struct StockOutcome {
     // Undo-log events the step carries: a new pass began (003), the running counter rose (002), the
     // game flag was set (004).
     bool newPass = false;
+    int passesBegun = 0; // with newPass: how many (a sowing may pass over empty piles)
     bool runningCounterRaised = false;
     bool gameFlagSet = false;
 };

@@ -11,7 +11,6 @@ using model::MainGameSlot::StateWord1;
 using model::Status::AfterRedo;
 using model::Status::AfterUndo;
 using model::UndoEvent::GameFlagSet;
-using model::UndoEvent::NewPass;
 using model::UndoEvent::RunningCounterRaised;
 
 namespace {
@@ -40,13 +39,14 @@ bool SettingAllows(const model::StatusRecord& status, UndoSide from) {
 
 // Reverses (undo) or repeats (redo) what the step's log entry says it did besides the table.
 void ApplyEvent(GameContext& game, int event, int sign, bool passCorrected) {
+    // The stock's own correction already counted one of the passes.
+    if (const int passes = model::PassesBegunBy(event); passes > 0) {
+        game.counters.passNumber += sign * (passCorrected ? passes - 1 : passes);
+        return;
+    }
     switch (event) {
     case RunningCounterRaised:
         game.counters.runningCounter += sign;
-        break;
-    case NewPass:
-        if (!passCorrected)
-            game.counters.passNumber += sign;
         break;
     case GameFlagSet:
         game.mainGame.SetSlot(StateWord1, sign > 0 ? 1 : 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <optional>
 #include <span>
 #include <string>
@@ -19,7 +21,25 @@ inline constexpr int Kept = 1;                 // logged, no effect
 inline constexpr int RunningCounterRaised = 2; // the running counter rose by one
 inline constexpr int NewPass = 3;              // a new pass through the stock began
 inline constexpr int GameFlagSet = 4;          // state word 1 became 1
+// Our own codes: PassesBegun + n when n passes began in one step (a sowing that passed over empty
+// piles), so that one undo takes them all back.
+inline constexpr int PassesBegun = 100;
+inline constexpr int MostPassesBegun = 99;
 } // namespace UndoEvent
+
+// How many new passes the event says its step began: 1 for NewPass, n for PassesBegun + n.
+constexpr int PassesBegunBy(int event) {
+    if (event == UndoEvent::NewPass)
+        return 1;
+    if (event > UndoEvent::PassesBegun && event <= UndoEvent::PassesBegun + UndoEvent::MostPassesBegun)
+        return event - UndoEvent::PassesBegun;
+    return 0;
+}
+// The event of a step that began `passes` passes (at least one).
+constexpr int PassesEvent(int passes) {
+    return passes <= 1 ? UndoEvent::NewPass
+                       : UndoEvent::PassesBegun + std::min(passes, UndoEvent::MostPassesBegun);
+}
 
 // The whole table as it was before one change, and the event the change logged.
 struct StepSnapshot {

@@ -246,6 +246,28 @@ TEST(SpecialRedealSteps, UndoTakesBackAWholeSowing) {
     EXPECT_EQ(game.Game().counters.passNumber, 2);
 }
 
+// A sowing that passes over empty piles begins several passes in one step; undo takes them all back.
+TEST(SpecialRedealSteps, UndoOfASowingOverEmptyPilesRestoresThePass) {
+    EngineFixture game(TableFixture(4, 4, 0));
+    game.table.Rule(Row::RedealMode, 13)
+        .Rule(Row::DealCount, -1)
+        .Pass(2)
+        .Tableau(1, "8C")
+        .Tableau(3, "#9C 10C JC");
+    const model::Table opening = game.Table();
+    ASSERT_TRUE(ExecuteCommand(game.command, 0, "Mazzo_Redeal"));
+    ASSERT_EQ(game.Cards(model::Tableau(2)), game.table.Codes("JC")) << "pile 2 is empty, so pile 3 is sown";
+    const int sownPass = game.Game().counters.passNumber;
+    ASSERT_EQ(sownPass, 4);
+
+    ASSERT_TRUE(UndoStep(game.command));
+    EXPECT_EQ(game.Table(), opening);
+    EXPECT_EQ(game.Game().counters.passNumber, 2);
+    ASSERT_TRUE(RedoStep(game.command));
+    EXPECT_EQ(game.Game().counters.passNumber, sownPass);
+    EXPECT_EQ(model::PassesBegunBy(game.Game().history.undo.back().event), 2) << "redo keeps the event";
+}
+
 TEST(SpecialRedealSteps, WasteToReservesOncePerGameAndNotAPass) {
     EngineFixture game(TableFixture(4, 1, 8));
     game.table.Rule(Row::RedealMode, 20).Rule(Row::DealCount, 2).Waste("AC 2C 3C").Reserve(1, "KD");
