@@ -132,6 +132,8 @@ private:
         std::vector<PlayAction> legal = moves.All();
         for (const PlayAction& turnUp : TurnUpActions(game_))
             legal.push_back(turnUp);
+        for (const PlayAction& select : SearchSelectActions(game_))
+            legal.push_back(select);
         const solving::WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state); // the orderer reads the table
@@ -142,7 +144,8 @@ private:
             if (const auto won = TryChild(node, action, mustUse, aimless ? AimlessPenalty : 0))
                 return won;
         }
-        if (worth.forced)
+        // A selection begun is completed before anything else.
+        if (worth.forced || !game_.table.selection.empty())
             return std::nullopt;
         // With passes limited every click spends the stock for good, so it is a step of its own.
         if (rules_.passesLimited) {

@@ -1,5 +1,7 @@
 #include "engine/solver_estimate.h"
 
+#include "engine/pairing.h"
+
 #include <algorithm>
 
 namespace cw::engine::solving {
@@ -14,10 +16,15 @@ int Estimate::Distance(const model::GameContext& game) const {
     // With unlimited passes the stock comes round again; otherwise a low card buried in the waste
     // stays buried until the cards on it leave.
     const Facts facts{emptyTableau, rules_.passesLimited, game.table.AnyFaceDown()};
+    // The discard pile of a game played by selecting cards is where the cards go for good.
+    const bool discards = SelectsCards(game.rules);
     int distance = 0;
     for (const PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Reserve})
-        for (int slot = 0; slot < game.table.ActiveCount(group); ++slot)
-            distance += PileDistance(game, {group, slot}, facts);
+        for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+            const PileRef pile{group, slot};
+            if (!(discards && pile == model::SecondWaste()))
+                distance += PileDistance(game, pile, facts);
+        }
     return distance;
 }
 

@@ -1,0 +1,280 @@
+#include "engine/pairing.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/command_context.h"
+#include "engine/executor.h"
+#include "engine/undo_log.h"
+
+namespace cw::engine {
+
+namespace {
+
+using model::CardCode;
+using model::GameContext;
+using model::PileGroup;
+using model::PileRef;
+namespace Row = model::Row;
+
+// Game kinds with selection rules of their own.
+// Two cards at most, each the top card of a tableau pile or reserve.
+constexpr int TopPairGame = 7;
+// Two spot cards adding up to the total, or a Jack, a Queen and a King.
+constexpr int SpotsOrCourtsGame = 17;
+constexpr int CourtSetSize = 3;
+// Games whose removals are not followed by the refill from the stock.
+constexpr int NoRefillGames[] = {8, 47, 84, 95};
+
+constexpr int Jack = 11;
+constexpr int EmptyNever = 0; // TableauEmptyRule: the pile is never filled again
+
+bool IsCourt(CardCode card) {
+    return model::RankOf(card) >= Jack;
+}
+
+int RankSum(std::span<const CardCode> cards) {
+    return std::accumulate(cards.begin(), cards.end(), 0,
+                           [](int sum, CardCode card) { return sum + model::RankOf(card); });
+}
+
+// The row of a pyramid the pile lies in (rows from 0, pile 0 alone in row 0), and its place in it.
+std::pair<int, int> PyramidPlace(int slot) {
+    int row = 0;
+    while ((row + 1) * (row + 2) / 2 <= slot)
+        ++row;
+    return {row, slot - row * (row + 1) / 2};
+}
+
+// Whether a card of the pyramid's tableau pile is still covered by one of the two piles below it.
+bool CoveredInPyramid(const GameContext& game, int slot) {
+    if (game.rules.Get(Row::TableauLayoutPattern) != PyramidPattern)
+        return false;
+    const auto [row, place] = PyramidPlace(slot);
+    const int below = (row + 1) * (row + 2) / 2 + place;
+    const model::Piles& piles = game.table.piles;
+    const auto holds = [&](int pile) {
+        return pile < game.table.shape.tableau && !piles.Empty(model::Tableau(pile));
+    };
+    return holds(below) || holds(below + 1);
+}
+
+// Whether the card lies where a press may select it: face up, on top of its pile, uncovered.
+bool LiesFree(const GameContext& game, CardCode card) {
+    const model::Table& table = game.table;
+    const auto pile = table.PileOf(card);
+    if (!pile || !model::IsRealCard(card) || table.IsFaceDown(card) || table.piles.Top(*pile) != card)
+        return false;
+    const bool topPairs = game.rules.Get(Row::SpecialGameCode) == TopPairGame;
+    switch (pile->group) {
+    case PileGroup::Tableau:
+        return !CoveredInPyramid(game, pile->slot);
+    case PileGroup::Reserve:
+        return true;
+    case PileGroup::Stock:
+        return *pile == model::Waste() && !topPairs;
+    case PileGroup::Foundation:
+        break;
+    }
+    return false;
+}
+
+// Whether the selection may grow to these cards.
+bool WithinLimits(const GameContext& game, std::span<const CardCode> cards) {
+    const int most = game.rules.Get(Row::GroupSizeLimit);
+    if (most > 0 && static_cast<int>(cards.size()) > most)
+        return false;
+    switch (game.rules.Get(Row::SpecialGameCode)) {
+    case TopPairGame:
+        return cards.size() <= 2;
+    case SpotsOrCourtsGame: {
+        const bool courts = IsCourt(cards.front());
+        if (std::any_of(cards.begin(), cards.end(), [&](CardCode c) { return IsCourt(c) != courts; }))
+            return false;
+        if (!courts)
+            return cards.size() <= 2;
+        // One Jack, one Queen and one King.
+        for (size_t i = 0; i < cards.size(); ++i) {
+            for (size_t j = i + 1; j < cards.size(); ++j) {
+                if (model::RankOf(cards[i]) == model::RankOf(cards[j]))
+                    return false;
+            }
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool Complete(const GameContext& game, std::span<const CardCode> cards) {
+    const int total = game.rules.Get(Row::SpecialRules);
+    if (game.rules.Get(Row::SpecialGameCode) == SpotsOrCourtsGame && IsCourt(cards.front()))
+        return cards.size() == CourtSetSize;
+    return RankSum(cards) == total;
+}
+
+bool IsSelected(const GameContext& game, CardCode card) {
+    const auto& selection = game.table.selection;
+    return std::find(selection.begin(), selection.end(), card) != selection.end();
+}
+
+void RedrawCardPile(CommandContext& context, CardCode card) {
+    if (const auto pile = context.game.table.PileOf(card))
+        RedrawPile(context.host, *pile);
+}
+
+// The selection leaves the table, and emptied piles are filled from the stock where the rules say.
+void CompleteSelection(CommandContext& context) {
+    ExecuteCommand(context, 0, PairingCommand::Remove);
+    if (std::find(std::begin(NoRefillGames), std::end(NoRefillGames), context.SpecialGameCode()) ==
+        std::end(NoRefillGames))
+        ExecuteCommand(context, 0, PairingCommand::Refill);
+}
+
+bool RemoveSelected(CommandContext& context) {
+    GameContext& game = context.game;
+    if (!context.PlaysForReal() || game.table.selection.empty())
+        return false;
+    PlayCue(context.host, game.status, "Pairing", model::Status::SoundPairing);
+    RecordStep(game);
+    const std::vector<CardCode> selection = std::move(game.table.selection);
+    game.table.selection.clear();
+    for (const CardCode card : selection) {
+        const auto source = game.table.PileOf(card);
+        game.table.TakeCard(card, model::FindMode::Remove);
+        game.table.AppendCard(model::SecondWaste(), card, true);
+        if (source)
+            RedrawPile(context.host, *source);
+    }
+    RedrawPile(context.host, model::SecondWaste());
+    Redraw(context.host, RedrawKind::CardCounter);
+    game.counters.winFlag = context.hooks.winRules.IsWon(game);
+    return true;
+}
+
+bool RefillFromStock(CommandContext& context) {
+    GameContext& game = context.game;
+    if (!context.PlaysForReal())
+        return false;
+    model::Table& table = game.table;
+    bool dealt = false;
+    for (int slot = 0; slot < table.shape.tableau && !table.piles.Empty(model::Stock()); ++slot) {
+        const PileRef pile = model::Tableau(slot);
+        if (!table.piles.Empty(pile) || game.rules.Get(Row::TableauEmptyRule, slot) == EmptyNever)
+            continue;
+        const CardCode card = table.piles.Top(model::Stock());
+        table.TakeCard(card, model::FindMode::Remove);
+        table.AppendCard(pile, card, true);
+        RedrawPile(context.host, pile);
+        dealt = true;
+    }
+    if (!dealt)
+        return false;
+    if (table.piles.Empty(model::Stock()))
+        Redraw(context.host, RedrawKind::EmptyStock);
+    else
+        RedrawPile(context.host, model::Stock());
+    Redraw(context.host, RedrawKind::CardCounter);
+    // The refill belongs to the removal's move, which the executor has counted already.
+    --game.counters.moveCount;
+    game.counters.winFlag = context.hooks.winRules.IsWon(game);
+    return true;
+}
+
+} // namespace
+
+bool SelectsCards(const model::RuleTable& rules) {
+    return rules.Get(Row::SpecialRules) != 0;
+}
+
+bool MaySelect(const GameContext& game, CardCode card) {
+    if (!SelectsCards(game.rules) || IsSelected(game, card) || !LiesFree(game, card))
+        return false;
+    std::vector<CardCode> grown = game.table.selection;
+    grown.push_back(card);
+    return WithinLimits(game, grown);
+}
+
+namespace {
+
+// Whether the game's selections hold at most two cards.
+bool PairsOnly(const GameContext& game) {
+    const int most = game.rules.Get(Row::GroupSizeLimit);
+    return (most > 0 && most <= 2) || game.rules.Get(Row::SpecialGameCode) == TopPairGame;
+}
+
+std::vector<CardCode> AddablePresses(const GameContext& game) {
+    std::vector<CardCode> presses;
+    for (const PileRef pile : game.table.ActivePiles()) {
+        const CardCode top = game.table.piles.Top(pile);
+        if (MaySelect(game, top))
+            presses.push_back(top);
+    }
+    return presses;
+}
+
+bool CompletesWith(const GameContext& game, std::vector<CardCode> cards, CardCode card) {
+    cards.push_back(card);
+    return Complete(game, cards);
+}
+
+} // namespace
+
+std::vector<CardCode> SearchSelectPresses(const GameContext& game) {
+    const std::vector<CardCode> addable = AddablePresses(game);
+    const std::vector<CardCode>& selection = game.table.selection;
+    if (!PairsOnly(game))
+        return addable;
+    std::vector<CardCode> presses;
+    for (const CardCode card : addable) {
+        if (CompletesWith(game, selection, card)) {
+            presses.push_back(card);
+            continue;
+        }
+        if (!selection.empty())
+            continue;
+        const bool lowerOfPair = std::any_of(addable.begin(), addable.end(), [&](CardCode other) {
+            return other > card && CompletesWith(game, {card}, other);
+        });
+        if (lowerOfPair)
+            presses.push_back(card);
+    }
+    return presses;
+}
+
+std::vector<CardCode> SelectPresses(const GameContext& game) {
+    std::vector<CardCode> presses = game.table.selection;
+    const std::vector<CardCode> addable = AddablePresses(game);
+    presses.insert(presses.end(), addable.begin(), addable.end());
+    return presses;
+}
+
+SelectOutcome SelectCard(CommandContext& context, CardCode card) {
+    GameContext& game = context.game;
+    auto& selection = game.table.selection;
+    if (const auto selected = std::find(selection.begin(), selection.end(), card);
+        selected != selection.end()) {
+        selection.erase(selected);
+        RedrawCardPile(context, card);
+        return SelectOutcome::Deselected;
+    }
+    if (!MaySelect(game, card))
+        return SelectOutcome::Refused;
+    selection.push_back(card);
+    RedrawCardPile(context, card);
+    if (!Complete(game, selection))
+        return SelectOutcome::Selected;
+    CompleteSelection(context);
+    return SelectOutcome::Removed;
+}
+
+bool RunPairingCommand(CommandContext& context, int, std::string_view command) {
+    if (command == PairingCommand::Remove)
+        return RemoveSelected(context);
+    if (command == PairingCommand::Refill)
+        return RefillFromStock(context);
+    return false;
+}
+
+} // namespace cw::engine
