@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "engine/command_context.h"
 #include "engine/executor.h"
@@ -248,6 +249,17 @@ std::vector<CardCode> SelectPresses(const GameContext& game) {
     const std::vector<CardCode> addable = AddablePresses(game);
     presses.insert(presses.end(), addable.begin(), addable.end());
     return presses;
+}
+
+bool LeavesAloneForGood(const GameContext& game, CardCode card) {
+    if (!game.table.selection.empty() || !MaySelect(game, card) ||
+        !Complete(game, std::span<const CardCode>(&card, 1)))
+        return false;
+    const PileRef pile = *game.table.PileOf(card);
+    const bool refilled = pile.group == PileGroup::Tableau && game.table.piles.Size(pile) == 1 &&
+                          game.rules.Get(Row::TableauEmptyRule, pile.slot) != EmptyNever &&
+                          !game.table.piles.Empty(model::Stock());
+    return !refilled;
 }
 
 SelectOutcome SelectCard(CommandContext& context, CardCode card) {

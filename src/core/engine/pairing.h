@@ -33,6 +33,10 @@ std::vector<model::CardCode> SelectPresses(const model::GameContext& game);
 // whose selections may hold more than two cards, every press that adds a card.
 std::vector<model::CardCode> SearchSelectPresses(const model::GameContext& game);
 
+// Whether pressing the card now removes it alone with nothing dealt in its place. Such a card can
+// never join a larger selection and only blocks what lies under it, so a search may take it at once.
+bool LeavesAloneForGood(const model::GameContext& game, model::CardCode card);
+
 enum class SelectOutcome { Refused, Selected, Deselected, Removed };
 
 // A press on a card in a game played by selecting: takes a selected card out of the selection, or

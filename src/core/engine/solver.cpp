@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/pairing.h"
 #include "engine/position_state.h"
 #include "engine/solver_estimate.h"
 #include "engine/solver_keys.h"
@@ -130,6 +131,10 @@ private:
         // a click that changes nothing reaches no new position.
         const MoveFinder moves(game_);
         std::vector<PlayAction> legal = moves.All();
+        for (const PlayAction& select : SearchSelectActions(game_)) {
+            if (LeavesAloneForGood(game_, select.card))
+                return TryChild(node, select, mustUse);
+        }
         for (const PlayAction& turnUp : TurnUpActions(game_))
             legal.push_back(turnUp);
         for (const PlayAction& select : SearchSelectActions(game_))
