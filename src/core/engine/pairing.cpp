@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <span>
 
 #include "engine/command_context.h"
@@ -199,10 +200,12 @@ bool MaySelect(const GameContext& game, CardCode card) {
 
 namespace {
 
-// Whether the game's selections hold at most two cards.
-bool PairsOnly(const GameContext& game) {
+// The most cards a selection of the game may hold; nothing when there is no limit.
+std::optional<int> MostCards(const GameContext& game) {
+    if (game.rules.Get(Row::SpecialGameCode) == TopPairGame)
+        return 2;
     const int most = game.rules.Get(Row::GroupSizeLimit);
-    return (most > 0 && most <= 2) || game.rules.Get(Row::SpecialGameCode) == TopPairGame;
+    return most > 0 ? std::optional<int>(most) : std::nullopt;
 }
 
 std::vector<CardCode> AddablePresses(const GameContext& game) {
@@ -215,31 +218,44 @@ std::vector<CardCode> AddablePresses(const GameContext& game) {
     return presses;
 }
 
-bool CompletesWith(const GameContext& game, std::vector<CardCode> cards, CardCode card) {
-    cards.push_back(card);
-    return Complete(game, cards);
+// Whether the cards, chosen in rising code order, can grow into a complete selection by free cards
+// of higher codes.
+bool Completable(const GameContext& game, std::vector<CardCode>& cards, std::span<const CardCode> free,
+                 int most) {
+    if (Complete(game, cards))
+        return true;
+    if (static_cast<int>(cards.size()) >= most)
+        return false;
+    for (const CardCode card : free) {
+        if (card <= cards.back())
+            continue;
+        cards.push_back(card);
+        const bool completes = WithinLimits(game, cards) && Completable(game, cards, free, most);
+        cards.pop_back();
+        if (completes)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 std::vector<CardCode> SearchSelectPresses(const GameContext& game) {
     const std::vector<CardCode> addable = AddablePresses(game);
-    const std::vector<CardCode>& selection = game.table.selection;
-    if (!PairsOnly(game))
+    const std::optional<int> most = MostCards(game);
+    if (!most)
         return addable;
+    // Every selection is made in rising code order: no smaller part of a complete selection is
+    // complete itself, so each removal stays reachable.
     std::vector<CardCode> presses;
+    std::vector<CardCode> grown = game.table.selection;
     for (const CardCode card : addable) {
-        if (CompletesWith(game, selection, card)) {
-            presses.push_back(card);
+        if (!grown.empty() && card < grown.back())
             continue;
-        }
-        if (!selection.empty())
-            continue;
-        const bool lowerOfPair = std::any_of(addable.begin(), addable.end(), [&](CardCode other) {
-            return other > card && CompletesWith(game, {card}, other);
-        });
-        if (lowerOfPair)
+        grown.push_back(card);
+        if (Completable(game, grown, addable, *most))
             presses.push_back(card);
+        grown.pop_back();
     }
     return presses;
 }

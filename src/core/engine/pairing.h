@@ -27,10 +27,9 @@ bool MaySelect(const model::GameContext& game, model::CardCode card);
 // The cards a press would select or deselect now, selected cards first.
 std::vector<model::CardCode> SelectPresses(const model::GameContext& game);
 
-// The presses a search needs: no card is ever taken out again, and each removal is reached one
-// way only. With an empty selection, a card that completes a selection alone, or the lower-coded
-// card of a pair that completes one; with a selection begun, the cards that complete it. In games
-// whose selections may hold more than two cards, every press that adds a card.
+// The presses a search needs: no card is ever taken out again, every selection is made in rising
+// code order, and only toward a selection the free cards can complete. In games whose selections
+// have no limit, every press that adds a card.
 std::vector<model::CardCode> SearchSelectPresses(const model::GameContext& game);
 
 // Whether pressing the card now removes it alone with nothing dealt in its place. Such a card can
