@@ -36,8 +36,9 @@ inline constexpr std::string_view TurnUp = "FaceUp";
 inline constexpr std::string_view Select = "Select";
 } // namespace ActionName
 
-// Finds the card moves of one position (none in games played by selecting cards), with a first look at every pile that may take a card made
-// once for all the cards. Answers for the table as it was when made.
+// Finds the card moves of one position (none in games played by selecting cards), with a first
+// look at every pile that may take a card made once for all the cards. Answers for the table as it
+// was when made.
 class MoveFinder {
 public:
     explicit MoveFinder(const model::GameContext& game);
