@@ -35,6 +35,14 @@ if [[ $? -eq 0 || "$err" != *"line 2"* ]]; then
   echo "FAIL: an illegal move is not refused with its line number ($err)"
   failures=$((failures + 1))
 fi
+# Pairing: a covered card cannot be selected, and undo takes a discarded pair back to its piles.
+err=$(printf '35 Select\n40 Select\n' | "$cli" play 8 1 2>&1 >/dev/null)
+if [[ $? -eq 0 || "$err" != *"line 2"* ]]; then
+  echo "FAIL: a covered card is selected in Fourteen Out ($err)"
+  failures=$((failures + 1))
+fi
+[[ "$(printf '35 Select\n44 Select\nundo\n' | "$cli" play 8 1)" == "$("$cli" deal 8 1)"$'\nin progress' ]] ||
+  { echo "FAIL: undo does not bring a discarded pair back"; failures=$((failures + 1)); }
 # Undo and redo lines: playing a move, undoing it and redoing it ends where the move ended.
 [[ "$(printf '1 Dest01\nundo\nredo\n' | "$cli" play 0 1)" == "$(printf '1 Dest01\n' | "$cli" play 0 1)" ]] ||
   { echo "FAIL: undo then redo does not return to the same table"; failures=$((failures + 1)); }

@@ -124,6 +124,8 @@ int DealtCards(const model::RuleTable& rules) {
     }
     if (rules.Get(Row::FoundationStartMode) == 1)
         ++dealt;
+    if (rules.Get(Row::FoundationOneDealt) == 1)
+        ++dealt;
     return dealt;
 }
 

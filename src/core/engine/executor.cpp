@@ -488,6 +488,12 @@ bool Execute(CommandContext& context, int n, std::string_view command, const Par
     const bool stockHadCards = !piles.Empty(model::Stock()) || piles.Size(model::Waste()) > 1;
 
     const Outcome outcome = Dispatch(context, n, command, parsed);
+    // A selection outlives no other change of the table: its cards might no longer be free.
+    std::vector<CardCode>& selection = context.game.table.selection;
+    if (outcome.moved && parsed.kind != ParsedCommand::Kind::Pairing && !selection.empty()) {
+        selection.clear();
+        Redraw(context.host, RedrawKind::Table);
+    }
     RunTail(context, n, command, parsed, outcome, stockHadCards);
 
     if (depth.Outermost() && context.game.counters.winFlag && context.flags.inProgress &&

@@ -5,6 +5,7 @@
 #include "engine/command_context.h"
 #include "engine/executor.h"
 #include "engine/jump_board.h"
+#include "engine/pairing.h"
 #include "engine/tableau_grid.h"
 #include "engine/undo_log.h"
 
@@ -248,6 +249,7 @@ CommandHooks BuiltInCommandHooks() {
     bySpecial[92] = [](CommandContext& c, const TableauMove&) { GatherCircle(c, CircleFoundation); };
     Register(hooks.tableauByBuildCode, {71, 187}, RemoveJumpedCard);
     hooks.jumpedPile = JumpedPile;
+    hooks.pairingCommand = RunPairingCommand;
     return hooks;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/auto_play.h"
 #include "engine/executor.h"
 #include "engine/move_validation.h"
+#include "engine/pairing.h"
 #include "engine/pickup.h"
 #include "engine/position_state.h"
 #include "engine/stock.h"
@@ -75,7 +76,9 @@ void MoveFinder::AddDrops(const Held& held, std::vector<PlayAction>& moves) cons
 }
 
 MoveFinder::MoveFinder(const model::GameContext& game)
-    : game_(game), piles_(model::PilesInUse(game.rules, game.table)),
+    : game_(game),
+      // Where cards are selected, a press never lifts a card.
+      piles_(SelectsCards(game.rules) ? std::vector<PileRef>{} : model::PilesInUse(game.rules, game.table)),
       stopAtFirstRefusal_(LiftingStopsAtFirstRefusal(game.rules)) {
     looks_.reserve(piles_.size());
     singles_.reserve(piles_.size());
@@ -117,6 +120,8 @@ std::string PlayAction::Command() const {
         return std::string(ActionName::StockClick);
     case Kind::TurnUp:
         return std::string(ActionName::TurnUp);
+    case Kind::Select:
+        return std::string(ActionName::Select);
     case Kind::Move:
         break;
     }
@@ -151,10 +156,35 @@ std::vector<PlayAction> TurnUpActions(const model::GameContext& game) {
     return actions;
 }
 
+namespace {
+
+std::vector<PlayAction> SelectActionsOf(const model::GameContext& game, std::span<const CardCode> cards) {
+    std::vector<PlayAction> actions;
+    for (const CardCode card : cards)
+        actions.push_back({PlayAction::Kind::Select, card, std::nullopt, game.table.PileOf(card)});
+    return actions;
+}
+
+} // namespace
+
+std::vector<PlayAction> SelectActions(const model::GameContext& game) {
+    if (!SelectsCards(game.rules))
+        return {};
+    return SelectActionsOf(game, SelectPresses(game));
+}
+
+std::vector<PlayAction> SearchSelectActions(const model::GameContext& game) {
+    if (!SelectsCards(game.rules))
+        return {};
+    return SelectActionsOf(game, SearchSelectPresses(game));
+}
+
 std::vector<PlayAction> LegalActions(CommandContext& context) {
     std::vector<PlayAction> actions = LegalMoves(context.game);
     const std::vector<PlayAction> turnUps = TurnUpActions(context.game);
     actions.insert(actions.end(), turnUps.begin(), turnUps.end());
+    const std::vector<PlayAction> selects = SelectActions(context.game);
+    actions.insert(actions.end(), selects.begin(), selects.end());
     if (StockClickChangesTable(context))
         actions.push_back(PlayAction{});
     return actions;
@@ -170,6 +200,8 @@ bool CarryOut(CommandContext& context, const PlayAction& action) {
     }
     if (action.IsMove())
         return ExecuteMove(context, action.card, *action.target);
+    if (action.kind == PlayAction::Kind::Select)
+        return SelectCard(context, action.card) != SelectOutcome::Refused;
     ExecutorCommands commands(context);
     const StockPressResult press = StockPress(context.game, commands);
     if (press.redealOnRelease)
@@ -202,6 +234,8 @@ std::optional<PlayAction> ParseAction(const model::GameContext& game, std::strin
     const auto source = game.table.PileOf(static_cast<CardCode>(card));
     if (command == ActionName::TurnUp)
         return PlayAction{PlayAction::Kind::TurnUp, static_cast<CardCode>(card), std::nullopt, source};
+    if (command == ActionName::Select)
+        return PlayAction{PlayAction::Kind::Select, static_cast<CardCode>(card), std::nullopt, source};
     const ParsedCommand parsed = ParseCommand(command);
     if (parsed.kind != ParsedCommand::Kind::MoveCard || parsed.autoplay || !model::IsRealCard(card))
         return std::nullopt;

@@ -13,9 +13,10 @@
 namespace cw::engine {
 
 // One thing the player can do: put a card (with the cards above it) on a pile, click the stock,
-// or press a face-down top card of a tableau pile or reserve to turn it up.
+// press a face-down top card of a tableau pile or reserve to turn it up, or press a card to select
+// or deselect it in a game played by selecting cards.
 struct PlayAction {
-    enum class Kind { Move, StockClick, TurnUp };
+    enum class Kind { Move, StockClick, TurnUp, Select };
     Kind kind = Kind::StockClick;
     model::CardCode card = model::Card::Placeholder; // 0 for the stock click
     std::optional<model::PileRef> target;            // moves only
@@ -24,7 +25,7 @@ struct PlayAction {
     bool IsStockClick() const { return kind == Kind::StockClick; }
     bool IsMove() const { return kind == Kind::Move; }
     // The executor's command name ("Fila03", "Dest01"), "Mazzo" for the stock click, "FaceUp" for
-    // turning a card up.
+    // turning a card up, "Select" for a press that selects or deselects.
     std::string Command() const;
     friend bool operator==(const PlayAction&, const PlayAction&) = default;
 };
@@ -32,10 +33,12 @@ struct PlayAction {
 namespace ActionName {
 inline constexpr std::string_view StockClick = "Mazzo";
 inline constexpr std::string_view TurnUp = "FaceUp";
+inline constexpr std::string_view Select = "Select";
 } // namespace ActionName
 
-// Finds the card moves of one position, with a first look at every pile that may take a card made
-// once for all the cards. Answers for the table as it was when made.
+// Finds the card moves of one position (none in games played by selecting cards), with a first
+// look at every pile that may take a card made once for all the cards. Answers for the table as it
+// was when made.
 class MoveFinder {
 public:
     explicit MoveFinder(const model::GameContext& game);
@@ -78,7 +81,13 @@ bool StockClickChangesTable(CommandContext& context);
 // Face-down top cards of tableau piles and reserves that a press turns up.
 std::vector<PlayAction> TurnUpActions(const model::GameContext& game);
 
-// The legal moves, the turn-ups, then the stock click when it does something.
+// The presses that select or deselect a card now, in a game played by selecting cards.
+std::vector<PlayAction> SelectActions(const model::GameContext& game);
+// The same as a search needs them (SearchSelectPresses).
+std::vector<PlayAction> SearchSelectActions(const model::GameContext& game);
+
+// The legal moves, the turn-ups, the selecting presses, then the stock click when it does
+// something.
 std::vector<PlayAction> LegalActions(CommandContext& context);
 
 // Carries an action out through the executor, as the pointer does, followed by what follows every

@@ -86,6 +86,7 @@ void ClearTable(CommandContext& context, bool clearPiles) {
     GameContext& game = context.game;
     if (clearPiles) {
         game.table.piles.ClearAll();
+        game.table.selection.clear();
         game.history.undo.clear();
     }
     ClearRedo(game);

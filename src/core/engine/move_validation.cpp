@@ -916,9 +916,11 @@ bool LikePilesInterchangeable(const model::RuleTable& rules, PileGroup group, in
         }
         return true;
     };
-    // Game kinds of their own, redeals that gather piles in order and stock deals that may stop
-    // part way along a row all tell piles apart by place.
-    if (rules.Get(Row::SpecialGameCode) != 0 || rules.Get(Row::RedealMode) != 0)
+    // Game kinds of their own, redeals that gather piles in order, stock deals that may stop part
+    // way along a row and the selecting games (a pyramid covers cards by place) all tell piles
+    // apart by place.
+    if (rules.Get(Row::SpecialGameCode) != 0 || rules.Get(Row::RedealMode) != 0 ||
+        rules.Get(Row::SpecialRules) != 0)
         return false;
     switch (group) {
     case PileGroup::Foundation:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/pairing.h"
 #include "engine/position_state.h"
 #include "engine/solver_estimate.h"
 #include "engine/solver_keys.h"
@@ -130,8 +131,14 @@ private:
         // a click that changes nothing reaches no new position.
         const MoveFinder moves(game_);
         std::vector<PlayAction> legal = moves.All();
+        for (const PlayAction& select : SearchSelectActions(game_)) {
+            if (LeavesAloneForGood(game_, select.card))
+                return TryChild(node, select, mustUse);
+        }
         for (const PlayAction& turnUp : TurnUpActions(game_))
             legal.push_back(turnUp);
+        for (const PlayAction& select : SearchSelectActions(game_))
+            legal.push_back(select);
         const solving::WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state); // the orderer reads the table
@@ -142,7 +149,8 @@ private:
             if (const auto won = TryChild(node, action, mustUse, aimless ? AimlessPenalty : 0))
                 return won;
         }
-        if (worth.forced)
+        // A selection begun is completed before anything else.
+        if (worth.forced || !game_.table.selection.empty())
             return std::nullopt;
         // With passes limited every click spends the stock for good, so it is a step of its own.
         if (rules_.passesLimited) {

@@ -1,8 +1,14 @@
 #include "engine/solver_estimate.h"
 
+#include "engine/pairing.h"
+
 #include <algorithm>
 
 namespace cw::engine::solving {
+
+namespace {
+constexpr int StockTurnsOntoFoundation = 2; // StockClickMode
+} // namespace
 
 using model::PileGroup;
 using model::PileRef;
@@ -14,10 +20,18 @@ int Estimate::Distance(const model::GameContext& game) const {
     // With unlimited passes the stock comes round again; otherwise a low card buried in the waste
     // stays buried until the cards on it leave.
     const Facts facts{emptyTableau, rules_.passesLimited, game.table.AnyFaceDown()};
+    // The discard pile of a game played by selecting cards is where the cards go for good; a stock
+    // that turns onto the foundation costs nothing to turn, so its cards are no distance either.
+    const bool discards = SelectsCards(game.rules);
+    const bool stockOntoFoundation = game.rules.Get(model::Row::StockClickMode) == StockTurnsOntoFoundation;
     int distance = 0;
     for (const PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Reserve})
-        for (int slot = 0; slot < game.table.ActiveCount(group); ++slot)
-            distance += PileDistance(game, {group, slot}, facts);
+        for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+            const PileRef pile{group, slot};
+            if (!(discards && pile == model::SecondWaste()) &&
+                !(stockOntoFoundation && pile == model::Stock()))
+                distance += PileDistance(game, pile, facts);
+        }
     return distance;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/move_validation.h"
+#include "engine/pairing.h"
 #include "engine/position_state.h"
 #include "engine/stock.h"
 
@@ -65,6 +66,15 @@ std::uint64_t PileHash(const model::Table& table, PileRef pile, bool faces) {
     return cards.size() % 4 != 0 ? Mix(hash, word) : hash;
 }
 
+// The cards of the pile whatever their order.
+std::uint64_t CardSetHash(const model::Table& table, PileRef pile) {
+    const auto cards = table.piles.Cards(pile);
+    std::uint64_t hash = cards.size() + 1;
+    for (const CardCode card : cards)
+        hash += Mix(static_cast<std::uint64_t>(card), static_cast<std::uint64_t>(card) << 32);
+    return hash;
+}
+
 } // namespace
 
 bool PositionKeySet::Insert(std::size_t key) {
@@ -99,14 +109,15 @@ void PositionKeySet::Grow() {
     slots_ = std::move(bigger);
 }
 
-SearchKey::SearchKey(const model::GameContext& game) : stockRotates_(StockTurnsAsOneRing(game.rules)) {
+SearchKey::SearchKey(const model::GameContext& game)
+    : stockRotates_(StockTurnsAsOneRing(game.rules)), discardsAsSet_(SelectsCards(game.rules)) {
     for (const PileGroup group : Groups)
         interchangeable_[Index(group)] =
             LikePilesInterchangeable(game.rules, group, game.table.ActiveCount(group));
 }
 
 std::size_t SearchKey::operator()(const model::GameContext& game) {
-    if (!stockRotates_ &&
+    if (!stockRotates_ && !discardsAsSet_ &&
         std::none_of(interchangeable_.begin(), interchangeable_.end(), [](bool like) { return like; }))
         return PositionKey(game);
     std::uint64_t hash = 0;
@@ -115,10 +126,15 @@ std::size_t SearchKey::operator()(const model::GameContext& game) {
         pileHashes_.clear();
         if (group == PileGroup::Stock && stockRotates_) {
             pileHashes_.push_back(RingHash(game.table));
-            pileHashes_.push_back(PileHash(game.table, model::SecondWaste(), faces));
+            pileHashes_.push_back(discardsAsSet_ ? CardSetHash(game.table, model::SecondWaste())
+                                                 : PileHash(game.table, model::SecondWaste(), faces));
         } else {
-            for (int slot = 0; slot < game.table.ActiveCount(group); ++slot)
-                pileHashes_.push_back(PileHash(game.table, {group, slot}, faces));
+            for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+                const PileRef pile{group, slot};
+                pileHashes_.push_back(discardsAsSet_ && pile == model::SecondWaste()
+                                          ? CardSetHash(game.table, pile)
+                                          : PileHash(game.table, pile, faces));
+            }
         }
         if (interchangeable_[Index(group)])
             std::sort(pileHashes_.begin(), pileHashes_.end());
@@ -126,6 +142,8 @@ std::size_t SearchKey::operator()(const model::GameContext& game) {
             hash = Mix(hash, pileHash);
         hash = Mix(hash, static_cast<std::uint64_t>(group) + 1);
     }
+    for (const CardCode card : game.table.selection)
+        hash = Mix(hash, card);
     return PositionKeyOf(game, hash);
 }
 

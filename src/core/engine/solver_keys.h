@@ -37,6 +37,8 @@ public:
 
 private:
     bool stockRotates_;
+    // The discard pile of a game played by selecting cards: no rule reads the order of its cards.
+    bool discardsAsSet_;
     std::array<bool, 4> interchangeable_{};
     std::vector<std::uint64_t> pileHashes_;
 };

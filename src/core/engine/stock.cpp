@@ -30,6 +30,10 @@ constexpr int ThreeRowsThenTurn = 15;
 constexpr int Highest = 16;
 } // namespace DealValue
 
+namespace StockClickModeValue {
+constexpr int OntoFoundation = 2; // the stock turns onto foundation 1
+} // namespace StockClickModeValue
+
 constexpr int TopUpSize = 3;
 constexpr int RowsBeforeTurning = 2; // events 002 the undo log may hold while rows are still dealt
 constexpr int ReserveDealsPerClick = 3;
@@ -333,6 +337,17 @@ StockPressResult PressTurn(GameContext& context, IStockCommands& commands) {
     return WasteRuleAllowsTurn(context) ? Run(commands, TurnCommand) : StockPressResult{};
 }
 
+// StockClickMode 2: the stock's top card goes onto foundation 1, as one ordinary move; once the stock
+// is out, a press does nothing.
+StockPressResult PressOntoFoundation(GameContext& context, IStockCommands& commands) {
+    StockPressResult result;
+    if (StockEmpty(context))
+        return result;
+    const CardCode top = context.table.piles.Top(model::Stock());
+    result.changed = commands.ExecuteCommand(top, model::PileNameTwoDigits(model::Foundation(0)));
+    return result;
+}
+
 // Several commands of one click become one undo step.
 void FoldSteps(GameContext& context, IStockCommands& commands, int steps) {
     if (steps > 1 && PlaysForReal(context))
@@ -594,6 +609,8 @@ StockPressResult StockPress(GameContext& context, IStockCommands& commands) {
         if (auto result = hook(context, commands))
             return *result;
     }
+    if (context.rules.Get(Row::StockClickMode) == StockClickModeValue::OntoFoundation)
+        return PressOntoFoundation(context, commands);
     if (context.rules.Get(Row::StockClickMode) == 1) {
         switch (TableauDealValue(context, 1)) {
         case DealValue::TopUpToThree:

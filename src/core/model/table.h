@@ -63,6 +63,9 @@ struct Table {
     Piles piles;
     FaceFlags faces;
     TableShape shape;
+    // The cards the player has selected in a game played by selecting cards, in the order chosen.
+    // They stay on their piles; a step of the undo history never holds a selection.
+    std::vector<CardCode> selection;
 
     // Top card of the pile named (Mazzo, Mazzo_Vis, Dest.., Fila.., Appogg..); 0 when empty, when
     // the top slot is a placeholder, or for any other name (Mazzo_Waste included).
@@ -106,7 +109,12 @@ struct Table {
         return 0;
     }
 
-    std::size_t Hash() const { return piles.Hash() * 31u + faces.Hash(); }
+    std::size_t Hash() const {
+        std::size_t hash = piles.Hash() * 31u + faces.Hash();
+        for (CardCode code : selection)
+            hash = hash * 131u + static_cast<std::size_t>(code);
+        return hash;
+    }
     friend bool operator==(const Table&, const Table&) = default;
 };
 

@@ -15,6 +15,13 @@ std::string TableText(const GameContext& game) {
         }
         text += '\n';
     }
+    // A selection in progress in a game played by selecting cards, in the order chosen.
+    if (!game.table.selection.empty()) {
+        text += "Selected";
+        for (CardCode code : game.table.selection)
+            text += ' ' + CodeText(code);
+        text += '\n';
+    }
     return text;
 }
 

@@ -57,6 +57,7 @@ StepSnapshot CaptureStep(const Table& table, const RuleTable& rules) {
 
 void RestoreStep(Table& table, const StepSnapshot& step) {
     table.piles = step.piles;
+    table.selection.clear();
     ForEachCard(step.piles, [&](CardCode code) {
         if (code > Card::Placeholder)
             table.faces.SetFace(code, !step.faces.IsFaceDown(code));

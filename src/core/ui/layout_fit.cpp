@@ -1,5 +1,6 @@
 #include "ui/layout_fit.h"
 
+#include "engine/pairing.h"
 #include "model/main_game.h"
 #include "model/rule_rows.h"
 #include "ui/card_fanning.h"
@@ -21,10 +22,17 @@ struct PlacedPile {
     Rect bottomCard;
 };
 
+// The pyramid pattern lays each tableau card half over the two above it on purpose.
+bool OverlapMeant(const model::RuleTable& rules, model::PileRef a, model::PileRef b) {
+    return rules.Get(Row::TableauLayoutPattern) == engine::PyramidPattern &&
+           a.group == model::PileGroup::Tableau && b.group == model::PileGroup::Tableau;
+}
+
 // Piles drawn over each other hide cards and take each other's clicks.
-void CheckOverlap(const PlacedPile& placed, const std::vector<PlacedPile>& before, LayoutFitReport& report) {
+void CheckOverlap(const model::RuleTable& rules, const PlacedPile& placed,
+                  const std::vector<PlacedPile>& before, LayoutFitReport& report) {
     for (const PlacedPile& other : before) {
-        if (placed.bottomCard.Intersects(other.bottomCard)) {
+        if (placed.bottomCard.Intersects(other.bottomCard) && !OverlapMeant(rules, placed.pile, other.pile)) {
             report.problems.push_back({placed.pile, FitProblem::Overlapping, placed.bottomCard, other.pile});
             return;
         }
@@ -43,7 +51,7 @@ void CheckPile(const TableView& view, model::PileRef pile, const Rect& table, bo
         report.problems.push_back({pile, FitProblem::OutsideTable, bottomCard});
         return;
     }
-    CheckOverlap({pile, bottomCard}, placed, report);
+    CheckOverlap(view.rules, {pile, bottomCard}, placed, report);
     placed.push_back({pile, bottomCard});
     for (int i = 1; withCards && i < fan.Size(); ++i) {
         const Rect card = fan.CardRect(i);

@@ -79,8 +79,32 @@ void TwoRowsBesideRingOfTwelve(const LayoutMeasures& m, PileAnchors& a) {
         a.tableau[static_cast<size_t>(RowPiles + i)] = {a.tableau[static_cast<size_t>(i)].x, f[4].y};
 }
 
+// 052: a pyramid of seven rows, each card half covered by the two cards below it; the stock and
+// the waste below it to the left, the discard pile to the right.
+void PyramidBetweenStockAndDiscard(const LayoutMeasures& m, PileAnchors& a) {
+    constexpr int Rows = 7;
+    constexpr int Gap = 8;
+    const int w = m.w;
+    const int h = m.h;
+    const int step = w + Gap;
+    const int width = Rows * step - Gap;
+    const int x1 = std::max((m.usableWidth - width) / 2, m.leftMargin + 2 * step);
+    const int y1 = m.row1;
+
+    int pile = 0;
+    for (int row = 0; row < Rows; ++row) {
+        for (int place = 0; place <= row && pile < m.rules.tableauCount; ++place, ++pile)
+            a.tableau[static_cast<size_t>(pile)] = {x1 + (Rows - 1 - row) * step / 2 + place * step,
+                                                    y1 + row * h / 2};
+    }
+    a.stockGroup[Stock] = {x1 - 2 * step, y1};
+    a.stockGroup[Waste] = {x1 - 2 * step, y1 + h + Gap};
+    a.stockGroup[SecondWaste] = {x1 + width + step, y1};
+}
+
 constexpr SpecialLayout BuiltIn[] = {
     {51, FourByFourBetweenStockAndDiscard},
+    {52, PyramidBetweenStockAndDiscard},
     {61, TwoRowsBesideRingOfTwelve},
 };
 

@@ -9,6 +9,7 @@
 #include "engine/command_context.h"
 #include "engine/complete_run.h"
 #include "engine/executor.h"
+#include "engine/pairing.h"
 #include "engine/pickup.h"
 #include "engine/undo_log.h"
 #include "model/rule_rows.h"
@@ -130,6 +131,12 @@ void TableInput::PressOnCard(Qt::MouseButton button, const ui::HitResult& hit, Q
     if (hit.card <= 0)
         return;
     const PileRef pile = *hit.pile;
+    // Where cards are selected, a press selects; only foundation cards are still lifted.
+    if (engine::SelectsCards(game.rules) && pile.group != PileGroup::Foundation) {
+        if (button == Qt::LeftButton)
+            SelectAt(hit.card);
+        return;
+    }
     const bool isTop = game.table.piles.Top(pile) == hit.card;
     if (game.table.IsFaceDown(hit.card)) {
         if (isTop && (pile.group == PileGroup::Tableau || pile.group == PileGroup::Reserve))
@@ -147,6 +154,21 @@ void TableInput::PressOnCard(Qt::MouseButton button, const ui::HitResult& hit, Q
     }
     if (auto held = engine::CanPickUp(game, hit.card))
         PickUp(*held, hit, point);
+}
+
+void TableInput::SelectAt(model::CardCode card) {
+    engine::CommandContext& command = session_.Command();
+    switch (engine::SelectCard(command, card)) {
+    case engine::SelectOutcome::Refused:
+        command.host.Beep();
+        return;
+    case engine::SelectOutcome::Removed:
+        host_.AfterMove();
+        return;
+    case engine::SelectOutcome::Selected:
+    case engine::SelectOutcome::Deselected:
+        return;
+    }
 }
 
 void TableInput::TurnUp(model::CardCode card, PileRef pile) {

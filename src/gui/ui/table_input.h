@@ -73,6 +73,8 @@ private:
     bool StockAction(const ui::HitResult& hit);
     void PressOnCard(Qt::MouseButton button, const ui::HitResult& hit, QPoint point);
     void TurnUp(model::CardCode card, model::PileRef pile);
+    // A press on a card where cards are selected: a refused card only beeps.
+    void SelectAt(model::CardCode card);
     void PickUp(const engine::Held& held, const ui::HitResult& hit, QPoint point);
     QPixmap HeldPicture(const engine::Held& held, QPoint& offsetOfHeld) const;
     void StartDragging();

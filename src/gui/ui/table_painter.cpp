@@ -127,7 +127,18 @@ void TablePainter::DrawCard(model::CardCode code, bool faceDown, const ui::Rect&
     const QPixmap& picture = faceDown ? images_.Back() : images_.Face(code);
     if (!picture.isNull())
         painter_.drawPixmap(QPointF(rect.left, rect.top), picture);
+    const auto& selection = game_.table.selection;
+    if (!faceDown && std::find(selection.begin(), selection.end(), code) != selection.end())
+        DrawSelectionMark(rect);
     NoteBottom(rect);
+}
+
+// A selected card is shown inverted.
+void TablePainter::DrawSelectionMark(const ui::Rect& rect) {
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter_.fillRect(ToQt(rect), Qt::white);
+    painter_.restore();
 }
 
 void TablePainter::DrawDepth(const ui::Rect& top, int depth) {

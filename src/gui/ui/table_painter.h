@@ -60,6 +60,7 @@ private:
     bool ShowsBack(model::PileRef pile, const ui::PlacedCard& card) const;
     void NoteBottom(const ui::Rect& rect);
     void DrawHighlight(const ui::Rect& rect);
+    void DrawSelectionMark(const ui::Rect& rect);
 
     QPainter& painter_;
     CardImages& images_;

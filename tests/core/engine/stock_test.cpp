@@ -489,6 +489,21 @@ TEST(StockPress, GamesThatWantTheTableauFilledFirst) {
               "You must fill any space on the tableau before dealing.");
 }
 
+TEST(StockPress, TurnsOntoTheFoundationUntilTheStockIsOut) {
+    TableFixture fixture(1, 2, 0);
+    fixture.Rule(Row::StockClickMode, 2).Foundation(1, "5H").Stock("#9C #KD");
+    FakeCommands commands(fixture.context);
+    EXPECT_TRUE(StockPress(fixture.context, commands).changed);
+    EXPECT_TRUE(StockPress(fixture.context, commands).changed);
+    EXPECT_EQ(commands.commands, (std::vector<std::string>{"Dest01", "Dest01"}));
+    EXPECT_EQ(fixture.Cards(model::Foundation(0)), Codes(fixture, "5H KD 9C"));
+    EXPECT_FALSE(fixture.context.table.IsFaceDown(Card("9C")));
+    const StockPressResult spent = StockPress(fixture.context, commands);
+    EXPECT_FALSE(spent.changed);
+    EXPECT_FALSE(spent.redealOnRelease);
+    EXPECT_EQ(commands.commands.size(), 2u);
+}
+
 // ----- the Draw -----
 
 TEST(Draw, OncePerGameInTheLastPass) {

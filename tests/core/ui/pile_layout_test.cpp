@@ -504,21 +504,41 @@ TEST(SpecialLayouts, RingOfTwelveBesideTwoRows) {
     EXPECT_EQ(t.At(Tableau(4)), (Anchor{133, t.At(Foundation(4)).y}));
 }
 
+TEST(SpecialLayouts, PyramidCardsHalfCoverTheTwoAboveThem) {
+    LaidOutTable t(TableauRules(52, 28, {{Row::FoundationCount, 0}}));
+    t.LayOut();
+    const int w = DimensionsOf(CardSize::B).width;
+    for (int row = 1; row < 7; ++row) {
+        const int first = row * (row + 1) / 2;
+        const Anchor left = t.At(Tableau(first));
+        const Anchor above = t.At(Tableau(first - row));
+        // Half a card lower, and half a step to the left of the first card of the row above.
+        EXPECT_EQ(left.y - above.y, DimensionsOf(CardSize::B).height / 2) << "row " << row;
+        EXPECT_LT(left.x, above.x);
+        EXPECT_GT(left.x + w, above.x);
+        EXPECT_EQ(t.At(Tableau(first + row)).y, left.y);
+    }
+    EXPECT_TRUE(t.At(model::Stock()).OnTable());
+    EXPECT_TRUE(t.At(model::Waste()).OnTable());
+    EXPECT_TRUE(t.At(model::SecondWaste()).OnTable());
+}
+
 TEST(SpecialLayouts, RegistryFindsOnlyRegisteredSpecialPatterns) {
     const SpecialLayouts& builtIn = BuiltInSpecialLayouts();
     EXPECT_NE(builtIn.Find(51), nullptr);
-    EXPECT_EQ(builtIn.Find(52), nullptr);
+    EXPECT_NE(builtIn.Find(52), nullptr);
+    EXPECT_EQ(builtIn.Find(53), nullptr);
     EXPECT_EQ(builtIn.Find(1), nullptr);
     EXPECT_EQ(builtIn.Find(257), nullptr);
 
     // A pattern of the special range with no placement falls back to the generic one.
-    LaidOutTable t(TableauRules(52, 7, {{Row::FoundationCount, 4}, {Row::FoundationLayoutPattern, 2}}));
+    LaidOutTable t(TableauRules(53, 7, {{Row::FoundationCount, 4}, {Row::FoundationLayoutPattern, 2}}));
     t.LayOut();
     EXPECT_TRUE(t.At(Foundation(0)).OnTable());
 
     // A registered placement replaces the generic one entirely.
     const SpecialLayout custom[] = {
-        {52,
+        {53,
          [](const LayoutMeasures& m, PileAnchors& a) {
              a.tableau[0] = {m.leftMargin, m.row3};
          }},
