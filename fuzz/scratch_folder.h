@@ -32,11 +32,13 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Empties the folder and writes one file.
+    // Empties the folder and writes one file. The records leave only files behind, each gone
+    // with one call; anything else is taken down whole.
     void Reset(std::string_view name, std::string_view bytes) const {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(path_, error))
-            std::filesystem::remove_all(entry.path(), error);
+            if (::unlink(entry.path().c_str()) != 0)
+                std::filesystem::remove_all(entry.path(), error);
         std::ofstream out(path_ / std::string(name), std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }

@@ -157,11 +157,11 @@ std::vector<HiScoreEntry> ReadEntries(const KeyFile& file, const std::string& se
         keys[rank] = RankKey(prefix, static_cast<int>(rank + 1));
         keyViews[rank] = keys[rank];
     }
-    std::array<std::string, HiScoreListLength> values; // a missing place reads as an empty one
+    std::array<std::string_view, HiScoreListLength> values; // a missing place reads as an empty one
     file.ReadKeys(section, keyViews, values);
     std::vector<HiScoreEntry> entries;
     entries.reserve(HiScoreListLength);
-    for (const std::string& value : values)
+    for (const std::string_view value : values)
         entries.push_back(ParseHiScoreEntry(value));
     return entries;
 }
@@ -301,8 +301,9 @@ model::Result<std::vector<HiScoreEntry>> ReadHiScores(const RecordFolder& folder
     return std::move(loaded->entries);
 }
 
-int RecordHiScore(const RecordFolder& folder, const HiScoreListId& list, const DefaultListBasis& basis,
+int RecordHiScore(const RecordFolder& dataFolder, const HiScoreListId& list, const DefaultListBasis& basis,
                   const NewHiScore& result, Notices& notices) {
+    const RecordFolder folder = dataFolder.ForOneOperation();
     model::Result<LoadedList> loaded = LoadList(folder, list, basis);
     if (!loaded) {
         notices.push_back(loaded.Failure().message);
@@ -325,8 +326,9 @@ int RecordHiScore(const RecordFolder& folder, const HiScoreListId& list, const D
     return placed ? static_cast<int>(place) : -1;
 }
 
-void ClearHiScores(const RecordFolder& folder, std::optional<int> gameCode,
+void ClearHiScores(const RecordFolder& dataFolder, std::optional<int> gameCode,
                    const std::optional<std::string>& player, Notices& notices) {
+    const RecordFolder folder = dataFolder.ForOneOperation();
     if (!gameCode && !player) {
         Save(folder, HiScoreKind::Game, FreshHiScoreFile(true), notices);
         if (RecordProblem problem = folder.Remove(RecordFile::OverallScores))

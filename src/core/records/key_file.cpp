@@ -165,7 +165,7 @@ std::optional<std::string> KeyFile::ReadKey(std::string_view section, std::strin
 
 // One pass over the section for all the keys, not one search of the whole file for each.
 bool KeyFile::ReadKeys(std::string_view section, std::span<const std::string_view> keys,
-                       std::span<std::string> values) const {
+                       std::span<std::string_view> values) const {
     const size_t count = std::min(keys.size(), values.size());
     const auto header = FindSection(section);
     if (!header)

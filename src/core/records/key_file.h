@@ -41,9 +41,10 @@ public:
     std::optional<std::string> ReadKey(std::string_view section, std::string_view key) const;
     // The same without a copy, valid until the file changes.
     std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
-    // Fills the values of the keys found; the others keep what they hold. True when all were found.
+    // Fills the values of the keys found, without copies valid until the file changes; the others
+    // keep what they hold. True when all were found.
     bool ReadKeys(std::string_view section, std::span<const std::string_view> keys,
-                  std::span<std::string> values) const;
+                  std::span<std::string_view> values) const;
     // The names of all lines that begin with "[", brackets removed, in file order.
     std::vector<std::string> ListSections() const;
     // The key lines of a section, keys without trailing blanks.

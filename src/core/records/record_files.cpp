@@ -200,7 +200,7 @@ RecordProblem ReplaceFieldInLines(const RecordFolder& folder, std::string_view f
     });
 }
 
-RecordProblem RenamePlayerInRecords(const RecordFolder& folder, std::string_view oldText,
+RecordProblem RenamePlayerInRecords(const RecordFolder& dataFolder, std::string_view oldText,
                                     std::string_view newText, const LineProgress& progress,
                                     Notices& notices) {
     const std::string oldName = TrimTrailingBlanks(oldText);
@@ -209,11 +209,12 @@ RecordProblem RenamePlayerInRecords(const RecordFolder& folder, std::string_view
         return problem;
     if (oldName == newName || oldName.empty())
         return std::nullopt;
-    if (HasRecordsOf(folder, newName, notices))
+    if (HasRecordsOf(dataFolder, newName, notices))
         return model::Error{"The player name \"" + std::string(newName) +
                             "\" already has records of its own. Please choose another name."};
     // A game of the old name still on its way in is finished first, under the same lock.
-    const FolderLock lock(folder.Path());
+    const FolderLock lock(dataFolder.Path());
+    const RecordFolder folder = dataFolder.ForOneOperation();
     CompletePendingRecord(folder, notices);
     if (progress)
         progress(0);

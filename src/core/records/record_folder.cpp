@@ -36,27 +36,23 @@ std::string RenameMessage(const fs::path& from, const fs::path& to) {
     return "Error in renaming the file: " + from.string() + "\r" + "to:" + " " + to.string();
 }
 
-// The name of the folder's entry that matches ignoring case. Read with a small buffer of its own:
-// every record operation looks its files up, most of them missing ones, and a directory stream
-// costs an allocation of 32 KB each time.
-std::optional<std::string> EntryIgnoringCase(const fs::path& folder, std::string_view name) {
+// Calls visit with each entry name of the folder until it returns true. Read with a small buffer
+// of its own: every record operation looks its files up, most of them missing ones, and a
+// directory stream costs an allocation of 32 KB each time.
+template <typename Visit> void VisitEntries(const fs::path& folder, Visit visit) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return;
     alignas(dirent64) char buffer[4096];
-    std::optional<std::string> found;
-    for (ssize_t got; !found && (got = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
-        for (ssize_t at = 0; at < got;) {
+    bool done = false;
+    for (ssize_t got; !done && (got = ::getdents64(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; !done && at < got;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
             at += entry->d_reclen;
-            if (SameIgnoringCase(entry->d_name, name)) {
-                found = entry->d_name;
-                break;
-            }
+            done = visit(std::string_view(entry->d_name));
         }
     }
     ::close(fd);
-    return found;
 }
 
 } // namespace
@@ -67,7 +63,9 @@ std::string ProgressionFileName(std::string_view player) {
 }
 
 RecordFolder RecordFolder::WithEntriesSyncedLater() const {
-    return RecordFolder(folder_, faults_, sync_ == Sync::Nothing ? Sync::Nothing : Sync::ContentOnly);
+    RecordFolder later = *this;
+    later.sync_ = sync_ == Sync::Nothing ? Sync::Nothing : Sync::ContentOnly;
+    return later;
 }
 
 void RecordFolder::SyncEntries() const {
@@ -75,14 +73,56 @@ void RecordFolder::SyncEntries() const {
         records::SyncFolder(folder_);
 }
 
-fs::path RecordFolder::File(std::string_view name) const {
+RecordFolder RecordFolder::ForOneOperation() const {
+    RecordFolder operation = *this;
+    operation.listing_ = std::make_shared<Listing>();
+    return operation;
+}
+
+std::optional<std::string> RecordFolder::EntryIgnoringCase(std::string_view name) const {
+    std::optional<std::string> found;
+    const auto matches = [&](std::string_view entry) {
+        if (SameIgnoringCase(entry, name))
+            found = std::string(entry);
+        return found.has_value();
+    };
+    if (!listing_) {
+        VisitEntries(folder_, matches);
+        return found;
+    }
+    if (!listing_->names) {
+        listing_->names.emplace();
+        VisitEntries(folder_, [&](std::string_view entry) {
+            listing_->names->emplace_back(entry);
+            return false;
+        });
+    }
+    for (const std::string& entry : *listing_->names)
+        if (matches(entry))
+            break;
+    return found;
+}
+
+void RecordFolder::ForgetListing() const {
+    if (listing_)
+        listing_->names.reset();
+}
+
+RecordFolder::Located RecordFolder::Locate(std::string_view name) const {
     fs::path exact = folder_ / fs::path(std::string(name));
     struct stat info {};
     if (::lstat(exact.c_str(), &info) == 0)
-        return exact;
-    if (std::optional<std::string> found = EntryIgnoringCase(folder_, name))
-        return folder_ / *found;
-    return exact;
+        return {std::move(exact), S_ISLNK(info.st_mode)};
+    if (std::optional<std::string> found = EntryIgnoringCase(name)) {
+        fs::path path = folder_ / *found;
+        const bool link = IsSymbolicLink(path);
+        return {std::move(path), link};
+    }
+    return {std::move(exact), false};
+}
+
+fs::path RecordFolder::File(std::string_view name) const {
+    return Locate(name).path;
 }
 
 bool RecordFolder::Exists(std::string_view name) const {
@@ -91,10 +131,10 @@ bool RecordFolder::Exists(std::string_view name) const {
 }
 
 model::Result<LoadedFile> RecordFolder::Load(std::string_view name, std::uintmax_t limit) const {
-    const fs::path path = File(name);
-    if (IsSymbolicLink(path))
-        return model::Error{ReadErrorMessage(path) + std::string(NotOwnFileReason)};
-    return LoadFile(path, limit);
+    const Located file = Locate(name);
+    if (file.link)
+        return model::Error{ReadErrorMessage(file.path) + std::string(NotOwnFileReason)};
+    return LoadFile(file.path, limit);
 }
 
 model::Result<KeyFile> RecordFolder::LoadKeyFile(std::string_view name) const {
@@ -117,10 +157,10 @@ RecordProblem RecordFolder::Replace(std::string_view name, std::string_view cont
 
 // The rename would only replace the link, yet the player put it there for a reason: it stays.
 RecordProblem RecordFolder::Replace(std::string_view name, const ContentProducer& produce) const {
-    const fs::path path = File(name);
-    if (IsSymbolicLink(path))
-        return model::Error{WriteErrorMessage(path) + std::string(NotOwnFileReason)};
-    return ReplaceFile(path, produce, faults_, sync_);
+    const Located file = Locate(name);
+    if (file.link)
+        return model::Error{WriteErrorMessage(file.path) + std::string(NotOwnFileReason)};
+    return ReplaceFile(file.path, produce, faults_, sync_);
 }
 
 RecordProblem RecordFolder::Append(std::string_view name, std::string_view bytes, size_t recordSize) const {
@@ -138,6 +178,7 @@ RecordProblem RecordFolder::CreateEmptyFile(std::string_view name) const {
 RecordProblem RecordFolder::Remove(std::string_view name) const {
     const fs::path path = File(name);
     std::error_code error;
+    ForgetListing();
     fs::remove(path, error);
     if (error)
         return model::Error{"Error in deleting the file: " + path.string() + "\r(" + error.message() + ")"};
@@ -151,6 +192,7 @@ RecordProblem RecordFolder::Rename(std::string_view from, std::string_view to) c
     // A target that differs from the source only in case is the source itself on some systems.
     if (fs::exists(target, error) && !fs::equivalent(source, target, error))
         return model::Error{RenameMessage(source, target) + "\r(the file already exists)"};
+    ForgetListing();
     if (::rename(source.c_str(), target.c_str()) != 0)
         return model::Error{RenameMessage(source, target) + "\r(" + std::strerror(errno) + ")"};
     return std::nullopt;
@@ -179,6 +221,7 @@ RecordProblem RecordFolder::SetAside(std::string_view name) const {
         target += std::string(DamagedSuffix) + (copy == 0 ? std::string() : "-" + std::to_string(copy));
         if (fs::exists(fs::symlink_status(target, error)))
             continue;
+        ForgetListing();
         if (::rename(source.c_str(), target.c_str()) != 0)
             return model::Error{RenameMessage(source, target) + "\r(" + std::strerror(errno) + ")"};
         return std::nullopt;

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/key_file.h"
 #include "records/record_error.h"
@@ -46,6 +49,10 @@ public:
     RecordFolder WithEntriesSyncedLater() const;
     // Flushes the folder entries that rewrites under Sync::ContentOnly left.
     void SyncEntries() const;
+    // The same folder for the span of one operation (under the folder lock where it takes one):
+    // its names are read once for all the lookups of missing files, not once each. Never kept
+    // beyond the operation, since another program may change the folder in between.
+    RecordFolder ForOneOperation() const;
     // The file of that name; a file whose name differs only in case (records copied from
     // another system) is found too.
     std::filesystem::path File(std::string_view name) const;
@@ -74,9 +81,25 @@ public:
     model::Result<std::filesystem::path> KeepDamagedCopy(std::string_view name, std::string_view bytes) const;
 
 private:
+    // The folder's entry names, read at the first lookup that needs them; forgotten whenever this
+    // folder removes or renames a file, the only changes that can leave a name stale.
+    struct Listing {
+        std::optional<std::vector<std::string>> names;
+    };
+
+    // A file's path and whether it is a symbolic link, from one look at the folder.
+    struct Located {
+        std::filesystem::path path;
+        bool link = false;
+    };
+    Located Locate(std::string_view name) const;
+    std::optional<std::string> EntryIgnoringCase(std::string_view name) const;
+    void ForgetListing() const;
+
     std::filesystem::path folder_;
     WriteFaults faults_;
     Sync sync_;
+    std::shared_ptr<Listing> listing_; // only for one operation
 };
 
 } // namespace cw::records

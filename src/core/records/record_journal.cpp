@@ -281,8 +281,9 @@ void CompletePendingRecord(const RecordFolder& folder, Notices& notices) {
         notices.push_back(problem->message);
 }
 
-void RecoverRecords(const RecordFolder& folder, Notices& notices) {
-    const FolderLock lock(folder.Path());
+void RecoverRecords(const RecordFolder& dataFolder, Notices& notices) {
+    const FolderLock lock(dataFolder.Path());
+    const RecordFolder folder = dataFolder.ForOneOperation();
     CompletePendingRecord(folder, notices);
     RemoveOldTemporaries(folder);
 }

@@ -182,7 +182,7 @@ void ClearProgression(const RecordFolder& folder, std::optional<int> gameCode,
 
 } // namespace
 
-RecordedGame RecordFinishedGame(const RecordFolder& folder, const FinishedGame& game) {
+RecordedGame RecordFinishedGame(const RecordFolder& dataFolder, const FinishedGame& game) {
     RecordedGame recorded;
     recorded.runGamesWon = game.runGamesWon + (game.won ? 1 : 0);
     recorded.runGamesLost = game.runGamesLost + (game.won ? 0 : 1);
@@ -192,7 +192,8 @@ RecordedGame RecordFinishedGame(const RecordFolder& folder, const FinishedGame& 
         return recorded;
     }
     Notices& notices = recorded.notices;
-    const FolderLock lock(folder.Path());
+    const FolderLock lock(dataFolder.Path());
+    const RecordFolder folder = dataFolder.ForOneOperation();
     CompletePendingRecord(folder, notices);
     EnsureRecordFiles(folder, game.player, notices);
     const std::optional<PendingRecord> pending = PrepareRecord(folder, game, recorded);
@@ -280,15 +281,17 @@ void ClearUnlocked(const RecordFolder& folder, std::optional<int> gameCode,
 
 } // namespace
 
-void ClearStatistics(const RecordFolder& folder, std::optional<int> gameCode,
+void ClearStatistics(const RecordFolder& dataFolder, std::optional<int> gameCode,
                      const std::optional<std::string>& player, Notices& notices) {
-    const FolderLock lock(folder.Path());
+    const FolderLock lock(dataFolder.Path());
+    const RecordFolder folder = dataFolder.ForOneOperation();
     CompletePendingRecord(folder, notices);
     ClearUnlocked(folder, gameCode, player, notices);
 }
 
-void DeleteGameStatistics(const RecordFolder& folder, int gameCode, Notices& notices) {
-    const FolderLock lock(folder.Path());
+void DeleteGameStatistics(const RecordFolder& dataFolder, int gameCode, Notices& notices) {
+    const FolderLock lock(dataFolder.Path());
+    const RecordFolder folder = dataFolder.ForOneOperation();
     CompletePendingRecord(folder, notices);
     ClearUnlocked(folder, gameCode, std::nullopt, notices);
     if (model::Result<KeyFile> file = folder.LoadKeyFile(RecordFile::GameCounters); !file) {

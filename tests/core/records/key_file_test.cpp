@@ -88,9 +88,9 @@ TEST(KeyFile, RemovesSectionsAndKeys) {
 TEST(KeyFile, ReadKeysKeepsTheDefaultsOfMissingKeys) {
     const KeyFile file = KeyFile::Parse(Sample);
     const std::array<std::string_view, 3> keys = {"Bob", "Nobody", "Bob Smith"};
-    std::array<std::string, 3> values = {"d1", "d2", "d3"};
+    std::array<std::string_view, 3> values = {"d1", "d2", "d3"};
     EXPECT_FALSE(file.ReadKeys("0018", keys, values));
-    EXPECT_EQ(values, (std::array<std::string, 3>{"111", "d2", "222"}));
+    EXPECT_EQ(values, (std::array<std::string_view, 3>{"111", "d2", "222"}));
 }
 
 TEST(KeyFile, TheSettingsDialectIgnoresCaseAndBlanksAroundValues) {

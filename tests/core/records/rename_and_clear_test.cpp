@@ -184,5 +184,20 @@ TEST_F(RenameAndClear, RecordFilesAreFoundWhateverTheCaseOfTheirNames) {
     EXPECT_NE(temp.Read("STAT.DAT").find("Anna="), std::string::npos);
 }
 
+// One operation reads the folder's names once; a file it removes or sets aside must not be found
+// again under its old name.
+TEST_F(RenameAndClear, OneOperationForgetsTheNamesItTookAway) {
+    temp.Write("STAT.DAT", "[Version]\r\nVersion=0300\r\n");
+    temp.Write("stat_uni.dat", "");
+    const RecordFolder operation = folder.ForOneOperation();
+    EXPECT_EQ(operation.File("Stat.dat").filename(), "STAT.DAT");
+    EXPECT_EQ(operation.File("Stat_uni.dat").filename(), "stat_uni.dat");
+    ASSERT_FALSE(operation.Remove("Stat.dat"));
+    EXPECT_EQ(operation.File("Stat.dat").filename(), "Stat.dat");
+    ASSERT_FALSE(operation.SetAside("Stat_uni.dat"));
+    EXPECT_EQ(operation.File("Stat_uni.dat").filename(), "Stat_uni.dat");
+    EXPECT_FALSE(operation.Exists("Stat_uni.dat"));
+}
+
 } // namespace
 } // namespace cw::records
