@@ -444,6 +444,8 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     if (!dragImage_.isNull())
         painter.drawPixmap(dragTopLeft_, dragImage_);
     PaintFocusMark(painter);
+    if (hasGame_ && !paused_)
+        Q_EMIT gamePainted();
 }
 
 void TableWidget::SetFocusPile(std::optional<model::PileRef> pile) {

@@ -122,6 +122,8 @@ Q_SIGNALS:
     // Some input to the pause screen ends the pause.
     void pauseEndRequested();
     void resizedWhileShown();
+    // A paint put a dealt game on the screen (the start-up benchmark waits for the first).
+    void gamePainted();
 
 private:
     void EnsureImages(int height);
