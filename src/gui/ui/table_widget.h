@@ -128,6 +128,7 @@ Q_SIGNALS:
 private:
     void EnsureImages(int height);
     void PaintBackgroundImage();
+    void ResetTableImage();
     // Draws the piles that meet the clip (all without one); the lowest y drawn, in picture coordinates.
     int DrawPiles(QPainter& painter, const std::optional<QRect>& clip);
     void UpdateTableScrollBar(int drawnBottom);
