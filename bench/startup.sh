@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of the game window: milliseconds from the start of main() to the first drawn table, and
-# the peak memory of the process, over several runs. The first run is a first start (no settings,
-# no data folder yet); the others start with the settings it left.
+# Start-up of the game window: milliseconds from the start of main() to the first paint of the dealt
+# game, and the peak memory of the process, over several runs. The first run is a first start (no
+# settings, no data folder yet); the others start with the settings it left.
 #
 #   bench/startup.sh [path/to/cardwise] [runs]
 #

@@ -129,13 +129,21 @@ int main(int argc, char** argv) {
     window.show();
     splash.finish(&window);
     QApplication::restoreOverrideCursor();
+    if (measuring) {
+        // For the start-up benchmark: the time until the dealt game is first on the screen (the deal
+        // and the pause before autoplay that follow are not start-up), then leave once it has begun.
+        QObject::connect(
+            &window.Table(), &cw::gui::TableWidget::gamePainted, &window,
+            [&started] {
+                std::printf("first-table-ms %lld\n", static_cast<long long>(started.elapsed()));
+                std::fflush(stdout);
+            },
+            Qt::SingleShotConnection);
+    }
     QTimer::singleShot(0, &window, [&] {
         window.FirstActivation();
         if (measuring) {
-            // For the start-up benchmark: the time to the first drawn table, then leave.
             window.Table().repaint();
-            std::printf("first-table-ms %lld\n", static_cast<long long>(started.elapsed()));
-            std::fflush(stdout);
             QTimer::singleShot(0, &app, &QApplication::quit);
         }
     });

@@ -9,12 +9,16 @@
 
 namespace cw::gui {
 
-SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)) {
-    audible_ = !QMediaDevices::defaultAudioOutput().isNull();
-}
+SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)) {}
 
 SoundPlayer::~SoundPlayer() {
     qDeleteAll(effects_);
+}
+
+bool SoundPlayer::Audible() const {
+    if (!audible_)
+        audible_ = !QMediaDevices::defaultAudioOutput().isNull();
+    return *audible_;
 }
 
 QString SoundPlayer::FileOf(const QString& name) const {
@@ -36,7 +40,7 @@ QSoundEffect* SoundPlayer::Effect(const QString& name) {
 
 void SoundPlayer::Play(const QString& name) {
     requested_.append(name);
-    if (!audible_)
+    if (!Audible())
         return;
     if (QSoundEffect* effect = Effect(name))
         effect->play();

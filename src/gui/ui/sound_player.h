@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QSoundEffect;
 
@@ -23,15 +24,16 @@ public:
     // Every cue asked for, in order: what the player would have heard.
     const QStringList& Requested() const { return requested_; }
     void ClearRequested() { requested_.clear(); }
-    // Whether there is an audio output to play to.
-    bool Audible() const { return audible_; }
+    // Whether there is an audio output to play to; asked of the audio system at the first sound, not
+    // at start-up, where it can take a while to answer.
+    bool Audible() const;
     QString FileOf(const QString& name) const;
 
 private:
     QSoundEffect* Effect(const QString& name);
 
     QString folder_;
-    bool audible_ = false;
+    mutable std::optional<bool> audible_;
     QHash<QString, QSoundEffect*> effects_;
     QStringList requested_;
 };

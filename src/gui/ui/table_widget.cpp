@@ -139,6 +139,13 @@ void TableWidget::PaintBackgroundImage() {
     paintedBackground_ = choice;
 }
 
+// Into the picture already there: a fresh copy of this size costs more in page faults than the copy.
+void TableWidget::ResetTableImage() {
+    QPainter painter(&tableImage_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, backgroundImage_);
+}
+
 void TableWidget::ClearTable() {
     flights_->FinishAll();
     drawn_.clear();
@@ -146,7 +153,7 @@ void TableWidget::ClearTable() {
     shown_.reset();
     EnsureImages(height());
     PaintBackgroundImage();
-    tableImage_ = backgroundImage_.copy();
+    ResetTableImage();
     lastExtent_.fill(QRect());
     update();
 }
@@ -189,7 +196,7 @@ void TableWidget::DrawTable() {
     drawn_.clear();
     EnsureImages(std::max(imageHeight_, height()));
     lastExtent_.fill(QRect());
-    tableImage_ = backgroundImage_.copy();
+    ResetTableImage();
     QPainter painter(&tableImage_);
     const int drawnBottom = DrawPiles(painter, std::nullopt);
     painter.end();
@@ -444,6 +451,8 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     if (!dragImage_.isNull())
         painter.drawPixmap(dragTopLeft_, dragImage_);
     PaintFocusMark(painter);
+    if (hasGame_ && !paused_)
+        Q_EMIT gamePainted();
 }
 
 void TableWidget::SetFocusPile(std::optional<model::PileRef> pile) {

@@ -122,10 +122,13 @@ Q_SIGNALS:
     // Some input to the pause screen ends the pause.
     void pauseEndRequested();
     void resizedWhileShown();
+    // A paint put a dealt game on the screen (the start-up benchmark waits for the first).
+    void gamePainted();
 
 private:
     void EnsureImages(int height);
     void PaintBackgroundImage();
+    void ResetTableImage();
     // Draws the piles that meet the clip (all without one); the lowest y drawn, in picture coordinates.
     int DrawPiles(QPainter& painter, const std::optional<QRect>& clip);
     void UpdateTableScrollBar(int drawnBottom);
