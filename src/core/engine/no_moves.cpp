@@ -4,6 +4,7 @@
 
 #include "engine/detached_game.h"
 #include "engine/legal_actions.h"
+#include "engine/pairing.h"
 #include "engine/position_state.h"
 
 namespace cw::engine {
@@ -14,8 +15,14 @@ namespace {
 // table longer than this counts as a way on.
 constexpr int MostStockClicks = 1000;
 
+// In a game played by selecting cards a way on is a selection the free cards can complete, or a
+// selection begun, which the player may take back.
+bool CanSelectOnward(const model::GameContext& game) {
+    return SelectsCards(game.rules) && (!game.table.selection.empty() || !SearchSelectPresses(game).empty());
+}
+
 bool CanMoveOrTurnUp(const model::GameContext& game) {
-    return !LegalMoves(game).empty() || !TurnUpActions(game).empty();
+    return !LegalMoves(game).empty() || !TurnUpActions(game).empty() || CanSelectOnward(game);
 }
 
 } // namespace

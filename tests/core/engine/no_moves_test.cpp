@@ -39,6 +39,27 @@ TEST(NoMovesLeft, JudgesTheTableNowAndAfterTheStockIsTurnedThrough) {
     }
 }
 
+TEST(NoMovesLeft, InASelectingGameAPairThatAddsUpIsAWayOn) {
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* second;
+        bool stuck;
+    };
+    const Case cases[] = {
+        {"a Queen and an Ace make 13", "QH", "AD", false},
+        {"a King goes alone", "KH", "2D", false},
+        {"a Queen and a 2 make 14", "QH", "2D", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineFixture game(TableFixture(0, 2, 0));
+        game.table.Rule(model::Row::SpecialRules, 13).Rule(model::Row::GroupSizeLimit, 2);
+        game.table.Tableau(1, c.first).Tableau(2, c.second);
+        EXPECT_EQ(NoMovesLeft(game.command), c.stuck);
+    }
+}
+
 TEST(NoMovesLeft, NotWithoutAGameInProgress) {
     EngineFixture game(TableFixture(4, 2, 0));
     game.table.Tableau(1, "5H").Tableau(2, "5S");
