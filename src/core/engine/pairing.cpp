@@ -28,11 +28,10 @@ constexpr int CourtSetSize = 3;
 // Games whose removals are not followed by the refill from the stock.
 constexpr int NoRefillGames[] = {8, 47, 84, 95};
 
-constexpr int Jack = 11;
 constexpr int EmptyNever = 0; // TableauEmptyRule: the pile is never filled again
 
 bool IsCourt(CardCode card) {
-    return model::RankOf(card) >= Jack;
+    return model::RankOf(card) >= model::Rank::Jack;
 }
 
 int RankSum(std::span<const CardCode> cards) {
