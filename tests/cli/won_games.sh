@@ -43,6 +43,9 @@ if [[ $? -eq 0 || "$err" != *"line 2"* ]]; then
 fi
 [[ "$(printf '35 Select\n44 Select\nundo\n' | "$cli" play 8 1)" == "$("$cli" deal 8 1)"$'\nin progress' ]] ||
   { echo "FAIL: undo does not bring a discarded pair back"; failures=$((failures + 1)); }
+# A selection begun in another order than the solver's own binds no one: the verdict stays the deal's.
+[[ "$(printf '44 Select\n' | "$cli" solve 8 1 --seconds 20)" == "$("$cli" solve 8 1 --seconds 20)" ]] ||
+  { echo "FAIL: a card selected first changes the solver's verdict"; failures=$((failures + 1)); }
 # Undo and redo lines: playing a move, undoing it and redoing it ends where the move ended.
 [[ "$(printf '1 Dest01\nundo\nredo\n' | "$cli" play 0 1)" == "$(printf '1 Dest01\n' | "$cli" play 0 1)" ]] ||
   { echo "FAIL: undo then redo does not return to the same table"; failures=$((failures + 1)); }

@@ -495,6 +495,10 @@ private:
 
 SolveResult Solve(CommandContext& context, const SolverLimits& limits, WinningLine wanted) {
     const SearchSandbox sandbox(context);
+    // A selection begun binds the player to nothing (each card can be pressed off again), while the
+    // search builds its selections in one order only: it starts without it, so that no verdict rests
+    // on the order the player chose.
+    context.game.table.selection.clear();
     const PositionState start = CapturePosition(context.game);
     SolveResult result = SearchPair(context, limits, start).Run();
     if (result.verdict == Verdict::Winnable && wanted == WinningLine::Shortened)
