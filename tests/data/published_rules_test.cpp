@@ -59,6 +59,7 @@ constexpr int NoBuilding = 4;
 constexpr int CompleteSuit = model::BuildCode::CompleteSuit;
 constexpr int CompleteAlternating = model::BuildCode::CompleteAlternating;
 constexpr int AnySuitButOwn = 21;
+constexpr int Discards = -2;      // no foundation is built on: the cards a pairing removes are discarded
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
 
@@ -325,6 +326,18 @@ const std::vector<Published>& Table() {
         {170, 1, Same(13, 4), Same(13, 0), 0, 0, 0, 0, InSuit, AnySuit, 0, 1, 1, false, false},
         // Black Hole (Parlett; PySolFC golf.py): the Ace of Spades starts the hole, spaces stay empty
         {122, 1, Same(17, 3), Same(17, 0), 0, 1, 1, 0, OneUpOrDownRoundTheCorner, NoBuilding, 0, 1, 1, false, false},
+        // Pairing and adding games (PySolFC pyramid.py, montecarlo.py Fourteen, golf.py RelaxedGolf;
+        // Wikipedia "Elevens (solitaire)"): nothing is built on a foundation, removed cards are discarded
+        {5, 1, Same(28, 1), Same(28, 0), 0, 0, 0, 24, Discards, NoBuilding, 0, NoRuns, 3, false, false},
+        {8, 1, {5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4}, Same(12, 0), 0, 0, 0, 0, Discards, NoBuilding, 0, NoRuns, 1, false, false},
+        {127, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, Discards, NoBuilding, 0, NoRuns, 1, false, false},
+        {120, 1, Same(7, 5), Same(7, 0), 0, 1, AnyRank, 16, AnySuit, NoBuilding, 0, 1, 1, false, false},
+        // Calculation (Wikibooks "Solitaire card games/Calculation"): an Ace, 2, 3 and 4 put out, four
+        // waste piles beside them
+        {50, 1, {}, {}, 0, 4, AnyRank, 48, AnySuit, NoBuilding, 0, NoRuns, 1, false, false},
+        // Brunswick (PySolFC gypsy.py), Russian Cell (PySolFC yukon.py)
+        {310, 2, {1, 2, 3, 4, 5, 6, 7, 8}, Same(8, 0), 0, 0, 0, 68, InSuit, Alternate, AnyRank, AnyRun, 1, false, false},
+        {312, 1, {1, 6, 7, 8, 9, 10, 11}, {0, 1, 2, 3, 4, 5, 6}, 0, 0, 0, 0, InSuit, InSuit, 13, AnyRun, 1, false, false},
         // clang-format on
     };
     return table;
@@ -387,7 +400,9 @@ protected:
 
     void CheckPlay(const Published& game) {
         const auto& rules = context.rules;
-        EXPECT_EQ(rules.Get(Row::FoundationBuildCode), game.foundationBuild);
+        if (game.foundationBuild != Discards) {
+            EXPECT_EQ(rules.Get(Row::FoundationBuildCode), game.foundationBuild);
+        }
         for (int p = 0; p < rules.Get(Row::TableauCount); ++p) {
             EXPECT_EQ(rules.Get(Row::TableauBuildCode, p), game.tableauBuild) << "column " << p + 1;
             if (game.spaceTakes != 0) {
