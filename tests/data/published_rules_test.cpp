@@ -25,7 +25,8 @@ constexpr int AnyRun = -1;
 constexpr int NoRuns = 0; // nothing is built, so no run can form
 constexpr int WholeColumn = -13;
 constexpr int Unlimited = -1;
-constexpr int Varies = -99;        // cards put out in the deal, and so the stock, differ from deal to deal
+constexpr int Varies =
+    -99; // cards put out in the deal, and so the stock or a column, differ from deal to deal
 constexpr int FromWasteOnly = 87;  // a space takes only the waste card
 constexpr int PostsThenWaste = 96; // a space takes a reserve card while any is left, then the waste card
 
@@ -338,6 +339,10 @@ const std::vector<Published>& Table() {
         // Brunswick (PySolFC gypsy.py), Russian Cell (PySolFC yukon.py)
         {310, 2, {1, 2, 3, 4, 5, 6, 7, 8}, Same(8, 0), 0, 0, 0, 68, InSuit, Alternate, AnyRank, AnyRun, 1, false, false},
         {312, 1, {1, 6, 7, 8, 9, 10, 11}, {0, 1, 2, 3, 4, 5, 6}, 0, 0, 0, 0, InSuit, InSuit, 13, AnyRun, 1, false, false},
+        // Deals that play cards out to the foundations as they go, so that the columns differ in length:
+        // Citadel (PySolFC beleagueredcastle.py), Nationale (Wikipedia "Capricieuse" without redeals)
+        {286, 1, Same(8, Varies), Same(8, 0), 0, Varies, 1, 0, InSuit, AnySuit, AnyRank, 1, 1, false, false},
+        {252, 2, Same(12, Varies), Same(12, 0), 0, Varies, AnyRank, 0, InSuit, InSuit, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;
@@ -375,7 +380,9 @@ protected:
         ASSERT_EQ(rules.Get(Row::TableauCount), static_cast<int>(game.tableauCards.size()));
         for (size_t p = 0; p < game.tableauCards.size(); ++p) {
             const model::PileRef pile = model::Tableau(static_cast<int>(p));
-            EXPECT_EQ(Count(pile), game.tableauCards[p]) << "cards of column " << p + 1;
+            if (game.tableauCards[p] != Varies) {
+                EXPECT_EQ(Count(pile), game.tableauCards[p]) << "cards of column " << p + 1;
+            }
             EXPECT_EQ(FaceDown(pile), game.tableauFaceDown[p]) << "face-down cards of column " << p + 1;
         }
         int reserve = 0;
