@@ -343,6 +343,9 @@ const std::vector<Published>& Table() {
         // Citadel (PySolFC beleagueredcastle.py), Nationale (Wikipedia "Capricieuse" without redeals)
         {286, 1, Same(8, Varies), Same(8, 0), 0, Varies, 1, 0, InSuit, AnySuit, AnyRank, 1, 1, false, false},
         {252, 2, Same(12, Varies), Same(12, 0), 0, Varies, AnyRank, 0, InSuit, InSuit, AnyRank, 1, 1, false, false},
+        // Lady of the Manor (PySolFC sultan.py): four piles of twelve, the rest sorted by rank into twelve
+        // piles whose lengths differ from deal to deal
+        {193, 2, Same(12, Varies), Same(12, 0), 48, 8, 1, 0, AnySuit, NoBuilding, 0, 1, 1, false, false},
         // clang-format on
     };
     return table;
