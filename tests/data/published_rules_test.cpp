@@ -65,6 +65,8 @@ constexpr int AnySuitButOwn = 21;
 constexpr int Discards = -2;      // no foundation is built on: the cards a pairing removes are discarded
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
+constexpr int UpByTwosInSuit = 106;
+constexpr int DownByTwosInSuit = 25; // two apart in suit, the way the column's direction says
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -358,6 +360,9 @@ const std::vector<Published>& Table() {
         // Lady of the Manor (PySolFC sultan.py): four piles of twelve, the rest sorted by rank into twelve
         // piles whose lengths differ from deal to deal
         {193, 2, Same(12, Varies), Same(12, 0), 48, 8, 1, 0, AnySuit, NoBuilding, 0, 1, 1, false, false},
+        // Mount Olympus (PySolFC picturegallery.py): eight Aces and eight 2s built up by twos in suit, the
+        // columns down by twos in suit
+        {322, 2, Same(9, 1), Same(9, 0), 0, 16, AnyRank, 79, UpByTwosInSuit, DownByTwosInSuit, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;
@@ -521,7 +526,7 @@ TEST_F(PublishedRules, TableauTurnsBetweenKingAndAceAsPublished) {
 // Published games whose spaces are filled at once from the stock, as long as it holds cards.
 TEST_F(PublishedRules, SpacesAreFilledAtOnceFromTheStock) {
     constexpr int FromTheStock = 24;
-    for (int code : {220, 221, 374}) {
+    for (int code : {220, 221, 374, 322}) {
         SCOPED_TRACE(model::GameName(context, code));
         Deal(code, 1);
         EXPECT_EQ(context.rules.Get(Row::AutoFillMode), FromTheStock);
