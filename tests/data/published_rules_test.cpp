@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/installed_files.h"
+#include "engine/stock.h"
 #include "model/catalogue.h"
 #include "model/deal.h"
 #include "model/foundation_judge.h"
@@ -63,6 +65,8 @@ constexpr int AnySuitButOwn = 21;
 constexpr int Discards = -2;      // no foundation is built on: the cards a pairing removes are discarded
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
+constexpr int UpByTwosInSuit = 106;
+constexpr int DownByTwosInSuit = 25; // two apart in suit, the way the column's direction says
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -229,11 +233,21 @@ const std::vector<Published>& Table() {
         {243, 1, Same(13, 4), Same(13, 0), 0, 0, 0, 0, InSuit, AnySuit, AnyRank, 1, 1, false, false},
         {246, 1, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4}, Same(13, 0), 0, 4, 1, 0, InSuit, InSuit, 0, 1, 1, false, false},
         {253, 2, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 6}, Same(15, 0), 0, 0, 0, 0, InSuit, InSuit, 0, 1, 1, false, false},
+        // Cruel and its redealing relatives (PySolFC bakersdozen.py and capricieuse.py)
+        {245, 1, Same(12, 4), Same(12, 0), 0, 4, 1, 0, InSuit, InSuit, 0, 1, Unlimited, false, false},
+        {247, 1, Same(12, 4), Same(12, 0), 0, 4, 13, 0, InSuit, Alternate, AnyRank, 1, 2, false, false},
+        {249, 1, Same(12, 4), Same(12, 0), 0, 4, 1, 0, InSuit, InSuit, 0, AnyRun, 3, false, false},
+        {250, 1, Same(12, 4), Same(12, 0), 0, 4, 1, 0, InSuit, InSuit, AnyRank, 1, 3, false, false},
+        {251, 2, Same(12, 8), Same(12, 0), 0, 8, AnyRank, 0, InSuit, InSuit, AnyRank, 1, 3, false, false},
         // Fan family (PySolFC fan.py, bristol.py and their rules pages)
         {225, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}, Same(18, 0), 0, 0, 0, 0, InSuit, AnySuit, 0, 1, 1, false, false},
         {226, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}, Same(18, 0), 0, 0, 0, 0, Alternate, AnySuit, 0, 1, 1, false, false},
         // La Belle Lucie: two redeals that gather and re-deal the fans
         {74, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}, Same(18, 0), 0, 0, 0, 0, InSuit, InSuit, 0, 1, 3, false, false},
+        {227, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}, Same(18, 0), 0, 0, 0, 0, InSuit, AnySuit, 0, 1, 3, false, false},
+        {224, 1, Same(16, 3), Same(16, 0), 0, 4, 1, 0, InSuit, InSuit, 0, 1, 3, false, false},
+        // Fascination Fan: two cards face down under the top card of each fan, six redeals
+        {223, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0}, 0, 0, 0, 0, InSuit, Alternate, 0, 1, 7, false, false},
         {233, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1}, Same(18, 0), 0, 0, 0, 0, InSuit, InSuit, 13, 1, 1, false, false},
         {234, 1, Same(16, 3), Same(16, 0), 0, 4, 1, 0, InSuit, Alternate, 13, 1, 1, false, false},
         // Clover Leaf: a space takes an Ace or a King, which this table cannot state (see CODES.md)
@@ -346,6 +360,9 @@ const std::vector<Published>& Table() {
         // Lady of the Manor (PySolFC sultan.py): four piles of twelve, the rest sorted by rank into twelve
         // piles whose lengths differ from deal to deal
         {193, 2, Same(12, Varies), Same(12, 0), 48, 8, 1, 0, AnySuit, NoBuilding, 0, 1, 1, false, false},
+        // Mount Olympus (PySolFC picturegallery.py): eight Aces and eight 2s built up by twos in suit, the
+        // columns down by twos in suit
+        {322, 2, Same(9, 1), Same(9, 0), 0, 16, AnyRank, 79, UpByTwosInSuit, DownByTwosInSuit, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;
@@ -496,6 +513,7 @@ TEST_F(PublishedRules, TableauTurnsBetweenKingAndAceAsPublished) {
         {299, RoundTheCorner}, {301, RoundTheCorner}, {303, RoundTheCorner}, {368, RoundTheCorner},
         {113, Never},          {315, Never},          {246, Never},          {288, Never},
         {230, Never},          {225, Never},          {252, Never},          {199, Never},
+        {247, Never},          {250, Never},          {251, Never},
     };
     for (const TableauTurn& game : games) {
         SCOPED_TRACE(model::GameName(context, game.code));
@@ -508,10 +526,62 @@ TEST_F(PublishedRules, TableauTurnsBetweenKingAndAceAsPublished) {
 // Published games whose spaces are filled at once from the stock, as long as it holds cards.
 TEST_F(PublishedRules, SpacesAreFilledAtOnceFromTheStock) {
     constexpr int FromTheStock = 24;
-    for (int code : {220, 221, 374}) {
+    for (int code : {220, 221, 374, 322}) {
         SCOPED_TRACE(model::GameName(context, code));
         Deal(code, 1);
         EXPECT_EQ(context.rules.Get(Row::AutoFillMode), FromTheStock);
+    }
+}
+
+// Published redeals of the columns. The first column is emptied first, as play would, so that the
+// redeal has to move every later card: the gathered cards go back in fans or columns of the dealt
+// size, the last ones short; where published unshuffled, the columns keep their order and only the
+// places where one ends and the next begins move.
+struct PublishedRedeal {
+    int code;
+    int perColumn;
+    bool unshuffled;
+    bool oneCardEachInTurn;
+};
+
+TEST_F(PublishedRules, RedealsGatherTheColumnsAndDealThemAgainAsPublished) {
+    const PublishedRedeal games[] = {
+        {245, 4, true, false}, {247, 4, true, false},  {249, 4, true, false},  {250, 4, true, false},
+        {251, 8, true, true},  {223, 3, false, false}, {224, 3, false, false}, {227, 3, false, false},
+    };
+    for (const PublishedRedeal& game : games) {
+        SCOPED_TRACE(model::GameName(context, game.code));
+        Deal(game.code, 4000000000ULL);
+        context.counters = {};
+        const int columns = context.rules.Get(Row::TableauCount);
+        context.table.piles.Clear(model::Tableau(0));
+        std::vector<model::CardCode> before;
+        for (int p = 0; p < columns; ++p) {
+            const auto cards = context.table.piles.Cards(model::Tableau(p));
+            before.insert(before.end(), cards.begin(), cards.end());
+        }
+        ASSERT_TRUE(engine::Redeal(context).changed);
+
+        std::vector<std::vector<model::CardCode>> expected(static_cast<size_t>(columns));
+        for (size_t i = 0; i < before.size(); ++i) {
+            const size_t column = game.oneCardEachInTurn ? i % static_cast<size_t>(columns)
+                                                         : i / static_cast<size_t>(game.perColumn);
+            expected[column].push_back(before[i]);
+        }
+        std::vector<model::CardCode> after;
+        for (int p = 0; p < columns; ++p) {
+            const auto cards = context.table.piles.Cards(model::Tableau(p));
+            const auto& wanted = expected[static_cast<size_t>(p)];
+            EXPECT_EQ(cards.size(), wanted.size()) << "column " << p + 1;
+            if (game.unshuffled) {
+                EXPECT_TRUE(std::equal(cards.begin(), cards.end(), wanted.begin(), wanted.end()))
+                    << "column " << p + 1;
+            }
+            after.insert(after.end(), cards.begin(), cards.end());
+        }
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before);
     }
 }
 
@@ -572,6 +642,8 @@ const std::vector<PublishedRuns>& RunsTable() {
         {102, 4, Runs::AnySequence, StockDeal::RowEvenOverSpaces},
         {96, 4, Runs::InSuit, StockDeal::WasteByThree},
         {97, 4, Runs::InSuit, StockDeal::WasteByThree},
+        // Baker's Dozen family
+        {249, 4, Runs::InSuit, StockDeal::None},
     };
     return table;
 }

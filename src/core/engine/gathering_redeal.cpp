@@ -22,6 +22,9 @@ constexpr int WithWaste = 10;
 constexpr int WithWasteToo = 11;
 constexpr int OneByOneToo = 12;
 constexpr int ReserveOne = 15;
+// Our own modes: the columns are taken up in order, each from its bottom card, and go back unmixed.
+constexpr int ColumnsInOrder = 21;
+constexpr int ColumnsInOrderOneByOne = 22;
 } // namespace Mode
 
 constexpr int TopFourCount = 4;
@@ -86,6 +89,21 @@ void GatherTableau(GameContext& context, Gathering& gathering, StockOutcome& out
     }
 }
 
+// Pile 1 from its bottom card to its top, then pile 2, and so on: dealt back unmixed, the piles keep
+// their order and only the places where one pile ends and the next begins move.
+void GatherColumnsInOrder(GameContext& context, Gathering& gathering, StockOutcome& outcome) {
+    for (int p = 1; p <= context.table.shape.tableau; ++p) {
+        const PileRef pile = model::Tableau(p - 1);
+        for (int i = 0; i < context.table.piles.Size(pile); ++i)
+            Gather(context, gathering, pile, i, outcome);
+        context.table.piles.Clear(pile);
+    }
+}
+
+bool KeepsOrder(int mode) {
+    return IsOneOf(mode, {Mode::ColumnsInOrder, Mode::ColumnsInOrderOneByOne});
+}
+
 void GatherReserveOne(GameContext& context, Gathering& gathering, StockOutcome& outcome) {
     const PileRef reserve = model::Reserve(0);
     for (int i = context.table.piles.Size(reserve) - 1; i >= 0; --i)
@@ -96,6 +114,10 @@ void GatherReserveOne(GameContext& context, Gathering& gathering, StockOutcome& 
 void GatherByMode(GameContext& context, Gathering& gathering, StockOutcome& outcome) {
     if (gathering.mode == Mode::ReserveOne) {
         GatherReserveOne(context, gathering, outcome);
+        return;
+    }
+    if (KeepsOrder(gathering.mode)) {
+        GatherColumnsInOrder(context, gathering, outcome);
         return;
     }
     if (gathering.mode == Mode::WasteAndAcesFirst)
@@ -202,7 +224,8 @@ void GatherMixDealBack(GameContext& context, StockOutcome& outcome) {
     outcome.changed = true;
     outcome.sound = StockCue::Shuffle;
 
-    std::vector<CardCode> mixed = MixGathered(std::move(gathering.cards));
+    std::vector<CardCode> mixed =
+        KeepsOrder(mode) ? std::move(gathering.cards) : MixGathered(std::move(gathering.cards));
     if (mode == Mode::WasteAndAcesFirst)
         AcesFirst(mixed);
     // The first card to go back lies on top.
@@ -210,7 +233,8 @@ void GatherMixDealBack(GameContext& context, StockOutcome& outcome) {
         context.table.AppendCard(gathering.target, *card, gathering.faceUp);
 
     DealBack deal(context, gathering.target, outcome);
-    if (IsOneOf(mode, {Mode::OneByOne, Mode::WasteAndAcesFirst, Mode::OneByOneToo}))
+    if (IsOneOf(mode,
+                {Mode::OneByOne, Mode::WasteAndAcesFirst, Mode::OneByOneToo, Mode::ColumnsInOrderOneByOne}))
         deal.OneByOne();
     else
         deal.PileByPile();

@@ -27,7 +27,8 @@ constexpr HookEntry<SpecialRedealProcedure> SpecialRedealTable[] = {
     {5, GatherMixDealBack},  {6, GatherMixDealBack},  {7, BottomCardsToTop},       {8, GatherMixDealBack},
     {9, GatherMixDealBack},  {10, GatherMixDealBack}, {11, GatherMixDealBack},     {12, GatherMixDealBack},
     {13, SowNextPile},       {14, GatherMixDealBack}, {15, GatherMixDealBack},     {16, GatherMixDealBack},
-    {17, GatherMixDealBack}, {19, SweepTopCards},     {20, WasteBottomToReserves},
+    {17, GatherMixDealBack}, {19, SweepTopCards},     {20, WasteBottomToReserves}, {21, GatherMixDealBack},
+    {22, GatherMixDealBack},
 };
 constexpr std::span<const HookEntry<SpecialRedealProcedure>> SpecialRedeals{SpecialRedealTable};
 constexpr std::span<const HookEntry<StockPressHook>> StockPressHooks{};

@@ -87,6 +87,32 @@ TEST(GatheringRedeal, DealsTheMixBackPileByPileOrOneCardAtATime) {
     }
 }
 
+// Modes 21 and 22 take the piles up in order, each from its bottom card, and deal them back unmixed.
+TEST(GatheringRedeal, UnmixedModesKeepTheColumnsInOrder) {
+    struct Case {
+        int mode;
+        std::initializer_list<std::string_view> piles;
+    } const cases[] = {
+        {21, {"#5C 6C", "#7C 8C", "#9C 10C"}},
+        {22, {"#5C 8C", "#6C 9C", "#7C 10C"}},
+    };
+    for (const Case& c : cases) {
+        TableFixture fixture = ThreePilesOfTwo(c.mode);
+        const StockOutcome outcome = Redeal(fixture.context);
+        EXPECT_TRUE(outcome.changed) << c.mode;
+        EXPECT_EQ(fixture.context.counters.passNumber, 2) << c.mode;
+        EXPECT_EQ(Piles(fixture), Expected(c.piles)) << c.mode;
+        EXPECT_TRUE(fixture.context.table.piles.Empty(model::Stock())) << c.mode;
+        ASSERT_EQ(outcome.flights.size(), 12u) << c.mode;
+        EXPECT_EQ(outcome.flights.front(), (CardFlight{Card("5C"), model::Tableau(0), model::Stock()}));
+    }
+    // Fewer cards than the piles' counts leave the last piles short, not the first.
+    TableFixture emptied = ThreePilesOfTwo(21);
+    emptied.Tableau(1, "").Tableau(2, "");
+    ASSERT_TRUE(Redeal(emptied.context).changed);
+    EXPECT_EQ(Piles(emptied), Expected({"#8C 9C", "10C", ""}));
+}
+
 TEST(GatheringRedeal, FewerCardsLeaveTheLastPilesShortAndPassesRunOut) {
     TableFixture fixture = ThreePilesOfTwo(2);
     fixture.Tableau(3, "");
