@@ -11,9 +11,12 @@ namespace {
 
 constexpr int PageClosed = 0;
 constexpr int PageOpen = 1;
-// One choice stands for every pile, so the piles it would change must agree to begin with.
+// One choice stands for every pile, so the piles it would change must agree to begin with: the
+// first five at least, and every pile of the game.
 constexpr int TableauPilesCompared = 5;
 constexpr int FoundationsCompared = 5;
+constexpr int TableauRows = 40;
+constexpr int FoundationRows = 16;
 
 bool PageAllowed(int permission, bool ownTest) {
     if (permission == PageClosed)
@@ -40,9 +43,13 @@ bool FirstRowsEqual(const RuleTable& rules, int firstRow, int count) {
     return true;
 }
 
-// The foundations compared: always the first four, the fifth only in games that have one.
+int TableauPilesToCompare(const RuleTable& rules) {
+    return std::clamp(rules.Get(Row::TableauCount), TableauPilesCompared, TableauRows);
+}
+
+// The foundations compared: always the first four, the fifth and later ones in games that have them.
 int FoundationsToCompare(const RuleTable& rules) {
-    return std::clamp(rules.Get(Row::FoundationCount), 4, FoundationsCompared);
+    return std::clamp(rules.Get(Row::FoundationCount), FoundationsCompared - 1, FoundationRows);
 }
 
 bool IsWizardMethod(int buildCode) {
@@ -73,9 +80,9 @@ WizardPages WizardPagesOf(const RuleTable& rules) {
     pages.redeal = PageAllowed(rules.Get(Row::WizardRedealPage), stock);
     pages.emptyTableau = PageAllowed(rules.Get(Row::WizardEmptyTableauPage), tableau);
     pages.tableauDirection = PageAllowed(rules.Get(Row::WizardTableauDirectionPage), tableau) &&
-                             FirstRowsEqual(rules, Row::TableauDirection, TableauPilesCompared);
+                             FirstRowsEqual(rules, Row::TableauDirection, TableauPilesToCompare(rules));
     pages.tableauMethod = PageAllowed(rules.Get(Row::WizardTableauMethodPage), tableau) &&
-                          FirstRowsEqual(rules, Row::TableauBuildCode, TableauPilesCompared) &&
+                          FirstRowsEqual(rules, Row::TableauBuildCode, TableauPilesToCompare(rules)) &&
                           IsWizardMethod(rules.Get(Row::TableauBuildCode));
     const int foundations = FoundationsToCompare(rules);
     pages.foundationDirection =

@@ -99,6 +99,20 @@ TEST(WizardPages, DirectionAndMethodPagesNeedPilesThatAgree) {
     }
 }
 
+// The choice would reach every pile of the game, so a later pile that differs closes it too.
+TEST(WizardPages, EveryPileTheChoiceReachesMustAgree) {
+    RuleTable rules = BuildingGame(8);
+    rules.Set(Row::TableauCount, 7);
+    rules.Set(Row::TableauDirection, 6, Direction::Up);
+    rules.Set(Row::TableauBuildCode, 7, BuildCode::InSuit); // past the last pile: not looked at
+    rules.Set(Row::FoundationBuildCode, 7, BuildCode::AnySuit);
+    const WizardPages pages = WizardPagesOf(rules);
+    EXPECT_FALSE(pages.tableauDirection);
+    EXPECT_TRUE(pages.tableauMethod);
+    EXPECT_TRUE(pages.foundationDirection);
+    EXPECT_FALSE(pages.foundationMethod);
+}
+
 TEST(WizardPages, PermissionOneOpensAFoundationPageWithoutBuilding) {
     RuleTable rules = BuildingGame(4);
     rules.Set(Row::FoundationBuildCode, BuildCode::NoBuilding);
