@@ -35,6 +35,7 @@ namespace {
 using Preferences = std::map<std::string, std::string>;
 
 constexpr int Klondike = 0;
+constexpr int Pyramid = 5;
 constexpr int Spider = 18;
 constexpr int FirstCustom = 8000;
 const QSize WindowSize(1000, 720);
@@ -49,8 +50,8 @@ std::string Player(WindowFixture& fixture) {
 }
 
 long long Recorded(WindowFixture& fixture, int code) {
-    const auto counters =
-        records::ReadGameStatistics(records::RecordFolder(fixture.Game().folders.data), code, Player(fixture));
+    const auto counters = records::ReadGameStatistics(records::RecordFolder(fixture.Game().folders.data),
+                                                      code, Player(fixture));
     return counters ? counters->won + counters->lost : -1;
 }
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void madeGameIsPlayedRecordedKeptAndDeleted();
     void badNamesAndNumbersWriteNothing();
     void closedChoicesAreGreyedAndKeepTheBaseRules();
+    void gameWithNothingToChangeStaysOnTheStart();
 };
 
 // The whole life of a game made in the wizard: made from the game in play and started at once with
@@ -156,7 +158,8 @@ void RulesWizardTest::madeGameIsPlayedRecordedKeptAndDeleted() {
         fixture.Host().QueueAnswer(engine::Answer::Yes); // start it now
         command->trigger();
 
-        QVERIFY(WasTold(fixture, "Do you want to start the new game\rEasy Klondike\rnow and quit the current game?"));
+        QVERIFY(WasTold(fixture,
+                        "Do you want to start the new game\rEasy Klondike\rnow and quit the current game?"));
         QCOMPARE(title, "Rules Wizard [" + klondike + "]");
         QVERIFY(!backOnStart);
         QCOMPARE(totalDeals, QString("(3 deals in all)"));
@@ -174,7 +177,8 @@ void RulesWizardTest::madeGameIsPlayedRecordedKeptAndDeleted() {
         QCOMPARE(rules.Get(model::Row::DealCount), 3);
         QCOMPARE(rules.Get(model::Row::TableauBuildCode, 6), model::BuildCode::AnySuit);
         const int stock = fixture.Game().table.piles.Size(model::Stock());
-        QTest::mouseClick(&fixture.Table(), Qt::LeftButton, Qt::NoModifier, fixture.TopCardCentre(model::Stock()));
+        QTest::mouseClick(&fixture.Table(), Qt::LeftButton, Qt::NoModifier,
+                          fixture.TopCardCentre(model::Stock()));
         QCOMPARE(fixture.Game().table.piles.Size(model::Waste()), 2);
         QCOMPARE(fixture.Game().table.piles.Size(model::Stock()), stock - 2);
 
@@ -222,8 +226,9 @@ void RulesWizardTest::madeGameIsPlayedRecordedKeptAndDeleted() {
     QCOMPARE(menu, QStringList({"Statistics", "Rules", "Favorite games..."}));
     QVERIFY(deleteOffered);
     QVERIFY(!left.contains("Easy Klondike"));
-    QVERIFY(WasTold(fixture, "You are now playing Easy Klondike.\rAre you sure you want to delete this game?\r"
-                             "Note: the statistics for this game will also be deleted."));
+    QVERIFY(WasTold(fixture,
+                    "You are now playing Easy Klondike.\rAre you sure you want to delete this game?\r"
+                    "Note: the statistics for this game will also be deleted."));
     QCOMPARE(CurrentCode(fixture), -1); // it was in play: no game now
     QCOMPARE(model::GameName(fixture.Game(), FirstCustom), std::string());
     QCOMPARE(CustomGames(fixture), QByteArray("[R-0301]\r\n"));
@@ -255,11 +260,12 @@ void RulesWizardTest::badNamesAndNumbersWriteNothing() {
         QTest::keyClicks(&cards, "0");
         seen.zeroBecameOne = cards.text() == "1";
         ToFinishPage(wizard);
-        for (const QString& name : {QString("ab"), QString("  ab  "), QString::fromStdString(spider).toUpper() + "  ",
-                                    QString("klondike")}) {
+        for (const QString& name : {QString("ab"), QString("  ab  "),
+                                    QString::fromStdString(spider).toUpper() + "  ", QString("klondike")}) {
             wizard.NameBox().setText(name);
             wizard.NextButton().click();
-            seen.stayedOpen.push_back(wizard.isVisible() && wizard.CurrentPage() == TfrmWizardRules::FinishPage);
+            seen.stayedOpen.push_back(wizard.isVisible() &&
+                                      wizard.CurrentPage() == TfrmWizardRules::FinishPage);
         }
         wizard.reject();
         return wizard.result();
@@ -315,6 +321,24 @@ void RulesWizardTest::closedChoicesAreGreyedAndKeepTheBaseRules() {
     QCOMPARE(CurrentCode(fixture), FirstCustom);
     for (int row : {model::Row::TurnCount, model::Row::DealCount})
         QCOMPARE(fixture.Game().rules.Get(row), spiderRules.Get(row));
+}
+
+void RulesWizardTest::gameWithNothingToChangeStaysOnTheStart() {
+    WindowFixture fixture;
+    fixture.Deal(Pyramid, "3");
+    const std::string pyramid = model::GameName(fixture.Game(), Pyramid);
+    int page = -1;
+    fixture.Host().SetDialogHandler([&](QDialog& dialog) {
+        auto& wizard = dynamic_cast<TfrmWizardRules&>(dialog);
+        wizard.NextButton().click();
+        page = wizard.CurrentPage();
+        wizard.reject();
+        return wizard.result();
+    });
+    fixture.Window().Action("mnuRulesWizard")->trigger();
+    QCOMPARE(page, int(TfrmWizardRules::StartPage));
+    QVERIFY(WasTold(fixture, "The game " + pyramid + " can't be customized."));
+    QVERIFY(!QFile::exists(fixture.DataFolder() + CustomFile));
 }
 
 QTEST_MAIN(RulesWizardTest)

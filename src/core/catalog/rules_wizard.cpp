@@ -133,14 +133,16 @@ WizardChoices InitialChoices(const model::RuleTable& rules, const model::WizardP
     if (pages.emptyTableau)
         choices.emptyTableau = EmptyTableauOf(rules.Get(Row::TableauEmptyRule));
     if (pages.tableauDirection)
-        choices.tableauDirection = ChoiceOf(rules.Get(Row::TableauDirection), model::WizardChoice::Directions);
+        choices.tableauDirection =
+            ChoiceOf(rules.Get(Row::TableauDirection), model::WizardChoice::Directions);
     if (pages.tableauMethod)
         choices.tableauMethod = ChoiceOf(rules.Get(Row::TableauBuildCode), model::WizardChoice::Methods);
     if (pages.foundationDirection)
         choices.foundationDirection =
             ChoiceOf(rules.Get(Row::FoundationDirection), model::WizardChoice::Directions);
     if (pages.foundationMethod)
-        choices.foundationMethod = ChoiceOf(rules.Get(Row::FoundationBuildCode), model::WizardChoice::Methods);
+        choices.foundationMethod =
+            ChoiceOf(rules.Get(Row::FoundationBuildCode), model::WizardChoice::Methods);
     return choices;
 }
 
@@ -149,9 +151,13 @@ std::string OverrideString(const WizardChoices& choices) {
         choices.redeal ? std::optional<int>(StoredDealCount(*choices.redeal)) : std::nullopt;
     const std::optional<int> empty =
         choices.emptyTableau ? std::optional<int>(static_cast<int>(*choices.emptyTableau)) : std::nullopt;
-    const std::array<std::optional<int>, 7> values = {
-        choices.cardsPerClick,   deals, empty, choices.tableauDirection, choices.tableauMethod,
-        choices.foundationDirection, choices.foundationMethod};
+    const std::array<std::optional<int>, 7> values = {choices.cardsPerClick,
+                                                      deals,
+                                                      empty,
+                                                      choices.tableauDirection,
+                                                      choices.tableauMethod,
+                                                      choices.foundationDirection,
+                                                      choices.foundationMethod};
     std::string text;
     for (size_t field = 0; field < values.size(); ++field)
         text += Field(values[field], FieldWidths[field]);

@@ -33,8 +33,9 @@ inline constexpr int OverrideLength = 17;
 // values of its choices 0, 1, ...
 namespace WizardChoice {
 inline constexpr std::array<int, 3> Directions = {Direction::Up, Direction::Down, Direction::UpOrDown};
-inline constexpr std::array<int, 5> Methods = {BuildCode::InSuit, BuildCode::AlternateColours, BuildCode::AnySuit,
-                                               BuildCode::SameColour, BuildCode::AnySuitButOwn};
+inline constexpr std::array<int, 5> Methods = {BuildCode::InSuit, BuildCode::AlternateColours,
+                                               BuildCode::AnySuit, BuildCode::SameColour,
+                                               BuildCode::AnySuitButOwn};
 } // namespace WizardChoice
 
 constexpr bool IsCustomGameCode(int code) {

@@ -85,9 +85,8 @@ WizardPages WizardPagesOf(const RuleTable& rules) {
                           FirstRowsEqual(rules, Row::TableauBuildCode, TableauPilesToCompare(rules)) &&
                           IsWizardMethod(rules.Get(Row::TableauBuildCode));
     const int foundations = FoundationsToCompare(rules);
-    pages.foundationDirection =
-        FoundationPageAllowed(rules, Row::WizardFoundationDirectionPage, false) &&
-        FirstRowsEqual(rules, Row::FoundationDirection, foundations);
+    pages.foundationDirection = FoundationPageAllowed(rules, Row::WizardFoundationDirectionPage, false) &&
+                                FirstRowsEqual(rules, Row::FoundationDirection, foundations);
     pages.foundationMethod = FoundationPageAllowed(rules, Row::WizardFoundationMethodPage, true) &&
                              FirstRowsEqual(rules, Row::FoundationBuildCode, foundations) &&
                              IsWizardMethod(rules.Get(Row::FoundationBuildCode));

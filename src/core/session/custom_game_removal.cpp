@@ -9,8 +9,9 @@
 
 namespace cw::session {
 
-model::Result<records::Notices> DeleteCustomGameData(model::GameContext& game, records::SettingsFile& settings,
-                                                     int code, std::string_view name) {
+model::Result<records::Notices> DeleteCustomGameData(model::GameContext& game,
+                                                     records::SettingsFile& settings, int code,
+                                                     std::string_view name) {
     const model::Result<bool> removed = catalog::RemoveCustomGameBlock(game.folders.data, code);
     if (!removed)
         return removed.Failure();

@@ -15,7 +15,8 @@ namespace cw::session {
 // the next new game, with no record left that could be taken for the new game's. An error when
 // the block could not be removed (then nothing else is touched); otherwise the problems met on
 // the way, each to be told.
-model::Result<records::Notices> DeleteCustomGameData(model::GameContext& game, records::SettingsFile& settings,
-                                                     int code, std::string_view name);
+model::Result<records::Notices> DeleteCustomGameData(model::GameContext& game,
+                                                     records::SettingsFile& settings, int code,
+                                                     std::string_view name);
 
 } // namespace cw::session

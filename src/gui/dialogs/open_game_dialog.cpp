@@ -389,20 +389,22 @@ std::unique_ptr<QMenu> TfrmOpenGame::PopupMenu() {
     auto menu = std::make_unique<QMenu>(this);
     const int code = SelectedCode();
     const bool game = code != NotAGame;
-    QAction* statistics = menu->addAction("Statistics", statistics_, &QPushButton::click);
-    statistics->setEnabled(game && static_cast<bool>(services_.showStatistics));
-    menu->addAction("Rules", rules_, &QPushButton::click)->setEnabled(game);
+    auto item = [&](const QString& caption, bool enabled, const std::function<void()>& run) {
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    item("Statistics", game && static_cast<bool>(services_.showStatistics), [this] { statistics_->click(); });
+    item("Rules", game, [this] { rules_->click(); });
     menu->addSeparator();
-    QAction* favourites = menu->addAction("Favorite games...", this, [this] {
-        if (services_.organizeFavourites)
-            services_.organizeFavourites();
+    item("Favorite games...", static_cast<bool>(services_.organizeFavourites), [this] {
+        services_.organizeFavourites();
         Refill();
     });
-    favourites->setEnabled(static_cast<bool>(services_.organizeFavourites));
     if (game && model::IsCustomGameCode(code) && services_.deleteCustomGame) {
         menu->addSeparator();
-        QAction* remove = menu->addAction("Delete", this, &TfrmOpenGame::DeleteSelectedGame);
-        remove->setObjectName("mnuDeleteCustomGame");
+        item("Delete", true, [this] { DeleteSelectedGame(); })->setObjectName("mnuDeleteCustomGame");
     }
     return menu;
 }

@@ -161,11 +161,11 @@ QWidget* TfrmWizardRules::BuildFoundationsPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
     column->addWidget(ChoiceGroup(foundationDirection_,
-                                  "In which direction do you want to build the foundation pile(s)?", Directions,
-                                  "rb_Found_", {"Up", "Down", "UpOrDown"}));
-    column->addWidget(ChoiceGroup(foundationMethod_,
-                                  "What method of building do you want to apply to the foundation piles(s)?",
-                                  Methods, "rb_Found_", {"Suit", "Regardl", "Alternating", "AnyButOwn", "Color"}));
+                                  "In which direction do you want to build the foundation pile(s)?",
+                                  Directions, "rb_Found_", {"Up", "Down", "UpOrDown"}));
+    column->addWidget(ChoiceGroup(
+        foundationMethod_, "What method of building do you want to apply to the foundation piles(s)?",
+        Methods, "rb_Found_", {"Suit", "Regardl", "Alternating", "AnyButOwn", "Color"}));
     column->addStretch(1);
     return page;
 }
@@ -173,24 +173,26 @@ QWidget* TfrmWizardRules::BuildFoundationsPage() {
 QWidget* TfrmWizardRules::BuildTableauPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(ChoiceGroup(tableauDirection_, "In which direction do you want to build the tableau pile(s)?",
-                                  Directions, "rb_Tabl_", {"Up", "Down", "UpOrDown"}));
-    column->addWidget(ChoiceGroup(tableauMethod_,
-                                  "What method of building do you want to apply to the tableau piles(s)?", Methods,
-                                  "rb_Tabl_", {"Suit", "Regardl", "Alternating", "AnyButOwn", "Color"}));
+    column->addWidget(ChoiceGroup(tableauDirection_,
+                                  "In which direction do you want to build the tableau pile(s)?", Directions,
+                                  "rb_Tabl_", {"Up", "Down", "UpOrDown"}));
+    column->addWidget(
+        ChoiceGroup(tableauMethod_, "What method of building do you want to apply to the tableau piles(s)?",
+                    Methods, "rb_Tabl_", {"Suit", "Regardl", "Alternating", "AnyButOwn", "Color"}));
     using Choice = catalog::EmptyTableauChoice;
-    column->addWidget(ChoiceGroup(
-        emptyTableau_, "With which card do you want to fill the empty tableau piles?",
-        {{"&Any card or legal sequence", static_cast<int>(Choice::Any)},
-         {"&King only or a pile with a King at the top. Or 1 rank below the base card",
-          static_cast<int>(Choice::King)},
-         {"N&one (spaces cannot be filled)", static_cast<int>(Choice::None)}},
-        "rb_Tabl_Spaces_", {"Any", "King", "None"}));
+    column->addWidget(
+        ChoiceGroup(emptyTableau_, "With which card do you want to fill the empty tableau piles?",
+                    {{"&Any card or legal sequence", static_cast<int>(Choice::Any)},
+                     {"&King only or a pile with a King at the top. Or 1 rank below the base card",
+                      static_cast<int>(Choice::King)},
+                     {"N&one (spaces cannot be filled)", static_cast<int>(Choice::None)}},
+                    "rb_Tabl_Spaces_", {"Any", "King", "None"}));
     column->addStretch(1);
     return page;
 }
 
-QWidget* TfrmWizardRules::NumberBox(QLineEdit*& box, const char* boxName, const char* arrowsName, int highest) {
+QWidget* TfrmWizardRules::NumberBox(QLineEdit*& box, const char* boxName, const char* arrowsName,
+                                    int highest) {
     auto* holder = new QWidget(this);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +223,6 @@ QWidget* TfrmWizardRules::NumberBox(QLineEdit*& box, const char* boxName, const 
             edit->setText("1");
     });
     connect(box, &QLineEdit::textChanged, this, [this] { RefreshTotalDeals(); });
-    connect(box, &QLineEdit::enabledChanged, arrows, &QWidget::setEnabled);
     row->addWidget(box);
     row->addWidget(arrows);
     row->addStretch(1);
@@ -231,9 +232,10 @@ QWidget* TfrmWizardRules::NumberBox(QLineEdit*& box, const char* boxName, const 
 QWidget* TfrmWizardRules::BuildStockPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(Text("What is the number of card(s) do you want to deal to the waste pile by clicking once "
-                           "on the stock?",
-                           page));
+    column->addWidget(
+        Text("What is the number of card(s) do you want to deal to the waste pile by clicking once "
+             "on the stock?",
+             page));
     auto* row = new QHBoxLayout;
     auto* label = new QLabel("Number of card(s):", page);
     row->addSpacing(16);
@@ -292,8 +294,9 @@ QWidget* TfrmWizardRules::BuildFinishPage() {
     column->addWidget(label);
     column->addWidget(name_);
     column->addSpacing(8);
-    column->addWidget(Text("The game " + gameName_ + " stays as it is: the new game is a game of its own, "
-                           "with statistics of its own.",
+    column->addWidget(Text("The game " + gameName_ +
+                               " stays as it is: the new game is a game of its own, "
+                               "with statistics of its own.",
                            page));
     column->addWidget(Text("The new game will appear in the \"Customized games\" folder of the "
                            "\"Open a game\" dialog box.",
@@ -317,20 +320,23 @@ void TfrmWizardRules::SetChoices(const catalog::WizardChoices& choices) {
 }
 
 void TfrmWizardRules::CloseUnofferedChoices() {
-    const std::pair<bool, QButtonGroup*> groups[] = {
-        {pages_.foundationDirection, foundationDirection_}, {pages_.foundationMethod, foundationMethod_},
-        {pages_.tableauDirection, tableauDirection_},       {pages_.tableauMethod, tableauMethod_},
-        {pages_.emptyTableau, emptyTableau_},               {pages_.redeal, redeal_}};
+    const std::pair<bool, QButtonGroup*> groups[] = {{pages_.foundationDirection, foundationDirection_},
+                                                     {pages_.foundationMethod, foundationMethod_},
+                                                     {pages_.tableauDirection, tableauDirection_},
+                                                     {pages_.tableauMethod, tableauMethod_},
+                                                     {pages_.emptyTableau, emptyTableau_},
+                                                     {pages_.redeal, redeal_}};
     for (const auto& [open, group] : groups)
         if (!open)
             Close(*group);
+    // A box is greyed with its arrows: they share a holder.
     if (!pages_.stock) {
         cards_->clear();
-        cards_->setEnabled(false);
+        cards_->parentWidget()->setEnabled(false);
     }
     if (!pages_.redeal) {
         redeals_->clear();
-        redeals_->setEnabled(false);
+        redeals_->parentWidget()->setEnabled(false);
     }
 }
 

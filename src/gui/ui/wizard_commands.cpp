@@ -15,7 +15,7 @@ namespace cw::gui {
 
 namespace {
 
-using model::Status;
+namespace Status = model::Status;
 
 constexpr std::string_view DeletionNote = "Note: the statistics for this game will also be deleted.";
 
@@ -23,7 +23,8 @@ std::string DeleteQuestion(bool inPlay, const std::string& name) {
     if (inPlay)
         return "You are now playing " + name + "." + "\r" + "Are you sure you want to delete this game?\r" +
                std::string(DeletionNote);
-    return "Are you sure you want to delete this customized game\r" + name + "?" + "\r" + std::string(DeletionNote);
+    return "Are you sure you want to delete this customized game\r" + name + "?" + "\r" +
+           std::string(DeletionNote);
 }
 
 } // namespace

@@ -25,6 +25,13 @@ model::WizardPages AllOpen() {
     return {true, true, true, true, true, true, true};
 }
 
+// An override string written with "|" between its fields, for reading.
+std::string Fields(std::string_view text) {
+    std::string joined(text);
+    std::erase(joined, '|');
+    return joined;
+}
+
 std::string FileText(const std::filesystem::path& file) {
     return model::ReadTextFile(file).value_or("<missing>");
 }
@@ -59,7 +66,7 @@ TEST(RulesWizardChoices, OpenWithTheLoadedRulesAndLeaveClosedPagesEmpty) {
     EXPECT_EQ(open.tableauMethod, 1);
     EXPECT_EQ(open.foundationDirection, 0);
     EXPECT_EQ(open.foundationMethod, 0);
-    EXPECT_EQ(OverrideString(open), "003" "003" "1" "01" "001" "00" "000");
+    EXPECT_EQ(OverrideString(open), Fields("003|003|1|01|001|00|000"));
 
     EXPECT_EQ(InitialChoices(rules, model::WizardPages{}), WizardChoices{});
     EXPECT_EQ(OverrideString(WizardChoices{}), std::string(17, ' '));
@@ -75,29 +82,29 @@ TEST(RulesWizardChoices, RuleValuesBecomeTheWizardsChoices) {
         int value;
         const char* stored;
     } cases[] = {
-        {"empty table", Row::DealKind, 0, "000" "000" "3" "01" "000" "01" "000"},
-        {"three cards a click", Row::TurnCount, 3, "003" "000" "3" "01" "000" "01" "000"},
-        {"unlimited redeals", Row::DealCount, -1, "000" "-01" "3" "01" "000" "01" "000"},
-        {"one deal in all", Row::DealCount, 1, "000" "000" "3" "01" "000" "01" "000"},
-        {"two deals in all", Row::DealCount, 2, "000" "002" "3" "01" "000" "01" "000"},
-        {"King", Row::TableauEmptyRule, 13, "000" "000" "1" "01" "000" "01" "000"},
-        {"one below the base", Row::TableauEmptyRule, 91, "000" "000" "1" "01" "000" "01" "000"},
-        {"any card", Row::TableauEmptyRule, -1, "000" "000" "2" "01" "000" "01" "000"},
-        {"a Queen counts as any", Row::TableauEmptyRule, 12, "000" "000" "2" "01" "000" "01" "000"},
-        {"tableau up", Row::TableauDirection, Direction::Up, "000" "000" "3" "00" "000" "01" "000"},
-        {"tableau up or down", Row::TableauDirection, Direction::UpOrDown, "000" "000" "3" "02" "000" "01" "000"},
-        {"alternating", Row::TableauBuildCode, BuildCode::AlternateColours, "000" "000" "3" "01" "001" "01" "000"},
-        {"any suit", Row::TableauBuildCode, BuildCode::AnySuit, "000" "000" "3" "01" "002" "01" "000"},
-        {"same colour", Row::TableauBuildCode, BuildCode::SameColour, "000" "000" "3" "01" "003" "01" "000"},
-        {"not a wizard method", Row::TableauBuildCode, 7, "000" "000" "3" "01" "   " "01" "000"},
-        {"foundations up", Row::FoundationDirection, Direction::Up, "000" "000" "3" "01" "000" "00" "000"},
+        {"empty table", Row::DealKind, 0, "000|000|3|01|000|01|000"},
+        {"three cards a click", Row::TurnCount, 3, "003|000|3|01|000|01|000"},
+        {"unlimited redeals", Row::DealCount, -1, "000|-01|3|01|000|01|000"},
+        {"one deal in all", Row::DealCount, 1, "000|000|3|01|000|01|000"},
+        {"two deals in all", Row::DealCount, 2, "000|002|3|01|000|01|000"},
+        {"King", Row::TableauEmptyRule, 13, "000|000|1|01|000|01|000"},
+        {"one below the base", Row::TableauEmptyRule, 91, "000|000|1|01|000|01|000"},
+        {"any card", Row::TableauEmptyRule, -1, "000|000|2|01|000|01|000"},
+        {"a Queen counts as any", Row::TableauEmptyRule, 12, "000|000|2|01|000|01|000"},
+        {"tableau up", Row::TableauDirection, Direction::Up, "000|000|3|00|000|01|000"},
+        {"tableau up or down", Row::TableauDirection, Direction::UpOrDown, "000|000|3|02|000|01|000"},
+        {"alternating", Row::TableauBuildCode, BuildCode::AlternateColours, "000|000|3|01|001|01|000"},
+        {"any suit", Row::TableauBuildCode, BuildCode::AnySuit, "000|000|3|01|002|01|000"},
+        {"same colour", Row::TableauBuildCode, BuildCode::SameColour, "000|000|3|01|003|01|000"},
+        {"not a wizard method", Row::TableauBuildCode, 7, "000|000|3|01|   |01|000"},
+        {"foundations up", Row::FoundationDirection, Direction::Up, "000|000|3|01|000|00|000"},
         {"any suit but its own", Row::FoundationBuildCode, BuildCode::AnySuitButOwn,
-         "000" "000" "3" "01" "000" "01" "004"},
+         "000|000|3|01|000|01|004"},
     };
     for (const auto& c : cases) {
         model::RuleTable rules;
         rules.Set(c.row, c.value);
-        EXPECT_EQ(OverrideString(InitialChoices(rules, AllOpen())), c.stored) << c.name;
+        EXPECT_EQ(OverrideString(InitialChoices(rules, AllOpen())), Fields(c.stored)) << c.name;
     }
 }
 
@@ -143,7 +150,8 @@ TEST(RulesWizardChoices, UnchangedChoicesKeepTheGamesRules) {
         base.Set(row, 1);
     const model::WizardPages open = model::WizardPagesOf(base);
     EXPECT_FALSE(open.tableauDirection);
-    EXPECT_TRUE(open.stock && open.redeal && open.emptyTableau && open.tableauMethod && open.foundationMethod);
+    EXPECT_TRUE(open.stock && open.redeal && open.emptyTableau && open.tableauMethod &&
+                open.foundationMethod);
     model::WizardPages redealOnly;
     redealOnly.redeal = true;
     for (const model::WizardPages& pages : {open, model::WizardPages{}, redealOnly}) {
@@ -256,7 +264,8 @@ TEST_F(RulesWizardFileTest, AGameMadeFromAPlayersGameKeepsTheBuiltInBase) {
     EXPECT_EQ(WizardBaseCode(context, 1).Value(), 1);
     EXPECT_EQ(WizardBaseCode(context, 8000).Value(), 18);
     EXPECT_FALSE(WizardBaseCode(context, 8001));
-    const model::Result<NewCustomGame> made = AddCustomGame(context, "Easier Spider", *WizardBaseCode(context, 8000), {});
+    const model::Result<NewCustomGame> made =
+        AddCustomGame(context, "Easier Spider", *WizardBaseCode(context, 8000), {});
     ASSERT_TRUE(made);
     EXPECT_EQ(model::CustomGameInfo(context, made->code).baseCode, 18);
 }

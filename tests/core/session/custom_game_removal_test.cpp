@@ -18,7 +18,8 @@ protected:
     int MakeGame(const std::string& name) {
         catalog::WizardChoices choices;
         choices.cardsPerClick = 3;
-        const model::Result<catalog::NewCustomGame> made = catalog::AddCustomGame(Game(), name, Klondike, choices);
+        const model::Result<catalog::NewCustomGame> made =
+            catalog::AddCustomGame(Game(), name, Klondike, choices);
         EXPECT_TRUE(made) << made.Failure().message;
         return made ? made->code : -1;
     }
@@ -40,7 +41,7 @@ protected:
     void SetFavourites(const std::vector<catalog::FavouriteEntry>& entries) {
         std::vector<records::KeyLine> lines;
         for (size_t i = 0; i < entries.size(); ++i) {
-            char key[16];
+            char key[32];
             std::snprintf(key, sizeof key, "Game%04zu", i);
             lines.push_back({key, catalog::FavouriteValue(entries[i])});
         }
@@ -49,28 +50,28 @@ protected:
 };
 
 TEST_F(CustomGameRemoval, EverythingKeptAboutTheGameGoesAndItsCodeComesBackClean) {
-    const int code = MakeGame("Triple Klondike");
+    const int code = MakeGame("Klondike of Ann");
     ASSERT_EQ(code, FirstCustom);
-    const int other = MakeGame("Quick Klondike");
+    const int other = MakeGame("Klondike of Bob");
     PlayAndGiveUp(code);
     PlayAndGiveUp(other);
     ASSERT_EQ(Recorded(code), 1);
-    ASSERT_EQ(LogLines("Triple Klondike"), 1u);
-    SetFavourites({{1, Klondike, "Klondike"}, {1, code, "Triple Klondike"}, {1, FreeCell, "FreeCell"}});
+    ASSERT_EQ(LogLines("Klondike of Ann"), 1u);
+    SetFavourites({{1, Klondike, "Klondike"}, {1, code, "Klondike of Ann"}, {1, FreeCell, "FreeCell"}});
     session->Settings().Set(engine::AutoplayChoice::Section, engine::AutoplayChoice::CustomKey(code), "N");
     catalog::RememberPlayedGame(session->Settings(), code);
     ASSERT_TRUE(Setting("Autoplay", "Cust_8000"));
 
     const model::Result<records::Notices> deleted =
-        DeleteCustomGameData(Game(), session->Settings(), code, "Triple Klondike");
+        DeleteCustomGameData(Game(), session->Settings(), code, "Klondike of Ann");
     ASSERT_TRUE(deleted) << deleted.Failure().message;
     EXPECT_TRUE(deleted->empty()) << deleted->front();
 
     EXPECT_EQ(model::GameName(Game(), code), "");
-    EXPECT_EQ(model::GameName(Game(), other), "Quick Klondike");
+    EXPECT_EQ(model::GameName(Game(), other), "Klondike of Bob");
     EXPECT_EQ(Recorded(code), 0);
     EXPECT_EQ(Recorded(other), 1);
-    EXPECT_EQ(LogLines("Triple Klondike"), 0u);
+    EXPECT_EQ(LogLines("Klondike of Ann"), 0u);
     EXPECT_EQ(Setting("Favorite Games", "Game0000"), catalog::FavouriteValue({1, Klondike, "Klondike"}));
     EXPECT_EQ(Setting("Favorite Games", "Game0001"), catalog::FavouriteValue({1, FreeCell, "FreeCell"}));
     EXPECT_FALSE(Setting("Favorite Games", "Game0002"));
@@ -85,7 +86,7 @@ TEST_F(CustomGameRemoval, EverythingKeptAboutTheGameGoesAndItsCodeComesBackClean
     EXPECT_FALSE(reread.settings.Read("Favorite Games", "Game0002"));
 
     // The next game made takes the code again and starts with no record.
-    EXPECT_EQ(MakeGame("Another Klondike"), code);
+    EXPECT_EQ(MakeGame("Klondike of Cy"), code);
     EXPECT_EQ(Recorded(code), 0);
 }
 
