@@ -274,6 +274,7 @@ QWidget* TfrmWizardRules::BuildRedealPage() {
     indent(radio("No redeals (&only 1 deal)", "rb_Redeal_None", Kind::None));
     totalDeals_ = new QLabel(page);
     totalDeals_->setObjectName("lblTotalDeals");
+    totalDeals_->setMinimumWidth(totalDeals_->fontMetrics().horizontalAdvance("(999 deals in all)"));
     indent(totalDeals_);
     connect(redeal_, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
