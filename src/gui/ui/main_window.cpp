@@ -41,7 +41,6 @@
 #include "ui/counter_panel.h"
 #include "ui/fan_steps.h"
 #include "ui/favourites_commands.h"
-#include "ui/wizard_commands.h"
 #include "ui/game_session.h"
 #include "ui/image_library.h"
 #include "ui/layout_fit.h"
@@ -55,6 +54,7 @@
 #include "ui/tutor_commands.h"
 #include "ui/winnable_deals.h"
 #include "ui/winning_animation.h"
+#include "ui/wizard_commands.h"
 
 namespace cw::gui {
 
