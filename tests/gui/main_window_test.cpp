@@ -280,14 +280,14 @@ void MainWindowTest::rightClickSendsACardAndRestartDealsAgain() {
 void MainWindowTest::laterCommandsArePresentButUnavailable() {
     WindowFixture fixture;
     fixture.Deal(Klondike, "1");
-    for (const char* name : {"mnuSeriesHiScores", "mnuGameInformation", "mnuComments", "mnuRulesWizard"}) {
+    for (const char* name : {"mnuSeriesHiScores", "mnuGameInformation", "mnuComments"}) {
         QAction* action = fixture.Window().Action(name);
         QVERIFY2(action, name);
         QVERIFY2(!action->isEnabled(), name);
         QCOMPARE(action->toolTip(), QString("Not available yet"));
     }
-    for (const char* name :
-         {"mnuNewGame", "mnuOpenGame", "mnuSave", "mnuRestart", "mnuUndo", "mnuPause", "mnuExit"})
+    for (const char* name : {"mnuNewGame", "mnuOpenGame", "mnuSave", "mnuRestart", "mnuUndo", "mnuPause",
+                             "mnuRulesWizard", "mnuExit"})
         QVERIFY2(fixture.Window().Action(name)->isEnabled(), name);
     QCOMPARE(fixture.Window().Action("mnuAbout")->text(), QString("A&bout Cardwise 2003..."));
 }

@@ -30,12 +30,6 @@ constexpr OverrideField FoundationMethodField{15, 3};
 // The empty-tableau rule meaning one rank below the base rank of foundation 1.
 constexpr int OneBelowFoundationBase = 91;
 
-// The wizard numbers its choices its own way; these give the rule values for its numbers 0, 1, ...
-constexpr std::array<int, 3> DirectionByChoice = {Direction::Up, Direction::Down, Direction::UpOrDown};
-constexpr std::array<int, 5> MethodByChoice = {BuildCode::InSuit, BuildCode::AlternateColours,
-                                               BuildCode::AnySuit, BuildCode::SameColour,
-                                               BuildCode::AnySuitButOwn};
-
 std::optional<int> FieldNumber(std::string_view overrides, OverrideField field) {
     return ParseNumber(FieldAt(overrides, field.first, field.width));
 }
@@ -86,7 +80,10 @@ std::optional<std::vector<CustomGame>> ReadCustomGames(const std::filesystem::pa
     const std::optional<std::string> text = ReadTextFile(file);
     if (!text)
         return std::nullopt;
-    const std::vector<std::string> lines = SplitLines(*text);
+    return ParseCustomGames(SplitLines(*text));
+}
+
+std::vector<CustomGame> ParseCustomGames(const std::vector<std::string>& lines) {
     std::vector<CustomGame> games;
     for (size_t first = 1; first < lines.size(); first += C::BlockLines) {
         if (std::optional<CustomGame> game = ParseBlock(lines, first))
@@ -122,13 +119,13 @@ void ApplyCustomOverrides(RuleTable& rules, std::string_view overrides) {
     const TableShape shape = rules.Shape();
     SetBlock(rules, Row::TableauEmptyRule, shape.tableau, EmptyTableauRule(overrides));
     SetBlock(rules, Row::TableauDirection, shape.tableau,
-             Translate(FieldNumber(overrides, TableauDirectionField), DirectionByChoice));
+             Translate(FieldNumber(overrides, TableauDirectionField), WizardChoice::Directions));
     SetBlock(rules, Row::TableauBuildCode, shape.tableau,
-             Translate(FieldNumber(overrides, TableauMethodField), MethodByChoice));
+             Translate(FieldNumber(overrides, TableauMethodField), WizardChoice::Methods));
     SetBlock(rules, Row::FoundationDirection, shape.foundations,
-             Translate(FieldNumber(overrides, FoundationDirectionField), DirectionByChoice));
+             Translate(FieldNumber(overrides, FoundationDirectionField), WizardChoice::Directions));
     SetBlock(rules, Row::FoundationBuildCode, shape.foundations,
-             Translate(FieldNumber(overrides, FoundationMethodField), MethodByChoice));
+             Translate(FieldNumber(overrides, FoundationMethodField), WizardChoice::Methods));
 }
 
 } // namespace cw::model

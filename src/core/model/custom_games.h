@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/rule_rows.h"
 #include "model/rule_table.h"
 
 namespace cw::model {
@@ -27,6 +29,15 @@ inline constexpr int BaseFirst = 55, BaseWidth = 4;
 inline constexpr int OverrideLength = 17;
 } // namespace CustomGameFormat
 
+// The override string numbers its directions and building methods its own way: these are the rule
+// values of its choices 0, 1, ...
+namespace WizardChoice {
+inline constexpr std::array<int, 3> Directions = {Direction::Up, Direction::Down, Direction::UpOrDown};
+inline constexpr std::array<int, 5> Methods = {BuildCode::InSuit, BuildCode::AlternateColours,
+                                               BuildCode::AnySuit, BuildCode::SameColour,
+                                               BuildCode::AnySuitButOwn};
+} // namespace WizardChoice
+
 constexpr bool IsCustomGameCode(int code) {
     return code >= CustomGameFormat::FirstCode;
 }
@@ -37,6 +48,10 @@ struct CustomGame {
     int baseCode = -1;
     std::string overrides; // block line 1 as written (17 characters when the wizard wrote it)
 };
+
+// Every readable block of the file's lines (header first) in file order. Blocks whose code or base
+// code does not read as a number are left out.
+std::vector<CustomGame> ParseCustomGames(const std::vector<std::string>& lines);
 
 // Every readable block of the file in file order; nothing when the file does not exist. Blocks
 // whose code or base code does not read as a number are left out.

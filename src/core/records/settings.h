@@ -37,6 +37,8 @@ public:
     std::string ReadOr(std::string_view section, std::string_view key, std::string_view fallback) const;
     // Changes the value in memory; Save writes it.
     void Set(std::string_view section, std::string_view key, std::string_view value);
+    // Takes the key out in memory; false when it was not there.
+    bool RemoveKey(std::string_view section, std::string_view key) { return keys_.RemoveKey(section, key); }
     // Puts these lines in place of the whole section (no section when there are none).
     void ReplaceSection(std::string_view section, std::span<const KeyLine> lines);
     RecordProblem Save() const;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -159,6 +160,12 @@ void TfrmOpenGame::BuildControls() {
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
     tree_->setMinimumWidth(260);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* item = tree_->itemAt(at))
+            tree_->setCurrentItem(item);
+        PopupMenu()->exec(tree_->viewport()->mapToGlobal(at));
+    });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { ShowPreview(); });
     connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (GameItems::CodeOf(item) != NotAGame)
@@ -376,6 +383,43 @@ bool TfrmOpenGame::SelectGame(int code) {
         }
     }
     return false;
+}
+
+std::unique_ptr<QMenu> TfrmOpenGame::PopupMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    const int code = SelectedCode();
+    const bool game = code != NotAGame;
+    auto item = [&](const QString& caption, bool enabled, const std::function<void()>& run) {
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    item("Statistics", game && static_cast<bool>(services_.showStatistics), [this] { statistics_->click(); });
+    item("Rules", game, [this] { rules_->click(); });
+    menu->addSeparator();
+    item("Favorite games...", static_cast<bool>(services_.organizeFavourites), [this] {
+        services_.organizeFavourites();
+        Refill();
+    });
+    if (game && model::IsCustomGameCode(code) && services_.deleteCustomGame) {
+        menu->addSeparator();
+        item("Delete", true, [this] { DeleteSelectedGame(); })->setObjectName("mnuDeleteCustomGame");
+    }
+    return menu;
+}
+
+void TfrmOpenGame::DeleteSelectedGame() {
+    const int code = SelectedCode();
+    if (code == NotAGame || !model::IsCustomGameCode(code) || !services_.deleteCustomGame)
+        return;
+    const catalog::ChooserGame* game = catalog::FindChooserGame(games_, code);
+    const QString name = game ? FromLatin1(game->name) : tree_->currentItem()->text(0);
+    if (!services_.deleteCustomGame(code, name))
+        return;
+    games_ = catalog::ChooserGames(session_.Game());
+    groups_ = catalog::GroupsTree(games_, session_.Game().gamesDat.get());
+    Refill();
 }
 
 int TfrmOpenGame::SelectedCode() const {

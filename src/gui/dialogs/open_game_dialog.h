@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
@@ -36,6 +37,8 @@ struct ChooserServices {
     std::function<bool()> openSavedGame;          // true when a game is then in progress
     std::function<catalog::FavouriteList()> favourites;
     std::function<void()> organizeFavourites;
+    // Asks, then removes a player's game; true when it was removed.
+    std::function<bool(int code, const QString& name)> deleteCustomGame;
 };
 
 // "Open a game": every game kind by name, by group, the popular ones, the favourites and the
@@ -63,6 +66,12 @@ public:
     // Selects the first item of the game in the tree shown; false when it is not there.
     bool SelectGame(int code);
     int SelectedCode() const;
+
+    // The tree's pop-up menu for the selected game: statistics, rules, favourites, and removal of
+    // a player's game.
+    std::unique_ptr<QMenu> PopupMenu();
+    // "Delete" of the pop-up menu: the selected game, when it is a player's.
+    void DeleteSelectedGame();
 
     void accept() override;
 

@@ -54,6 +54,7 @@
 #include "ui/tutor_commands.h"
 #include "ui/winnable_deals.h"
 #include "ui/winning_animation.h"
+#include "ui/wizard_commands.h"
 
 namespace cw::gui {
 
@@ -178,6 +179,9 @@ std::optional<QString> TfrmMain::FormCreate() {
         RunCommand([this] { records_->OpenSavedGame(); });
         return session_.Command().flags.inProgress;
     };
+    chooserHooks.services.deleteCustomGame = [this](int code, const QString& name) {
+        return wizard_->DeleteCustomGame(code, name);
+    };
     chooser_ = std::make_unique<ChooserCommands>(session_, host_, library_, *images_, *this,
                                                  std::move(chooserHooks));
     statistics_ = std::make_unique<StatisticsCommands>(session_, host_, *this, *chooser_);
@@ -235,6 +239,16 @@ std::optional<QString> TfrmMain::FormCreate() {
                                                        *menuBar()->findChild<QMenu*>("mnuFavorites"), *this,
                                                        [this](int code) { StartFavouriteGame(code); });
     favourites_->Load();
+    WizardCommands::Hooks wizardHooks;
+    wizardHooks.runCommand = [this](const std::function<void()>& command) { RunCommand(command); };
+    wizardHooks.startGame = [this](int code) { return chooser_->StartGame(code); };
+    wizardHooks.gamesChanged = [this] {
+        if (chooser_->FastSearch())
+            chooser_->FastSearch()->Refresh();
+        favourites_->Load();
+        RefreshCommands();
+    };
+    wizard_ = std::make_unique<WizardCommands>(session_, host_, *this, std::move(wizardHooks));
     SetUpAutoplay();
     SetUpWinnableDeals();
 
@@ -338,7 +352,7 @@ void TfrmMain::BuildActions() {
         {"mnuCustomize", "C&ustomize...", "Ctrl+U", "MN_CUSTOMIZE", "Cards, backs, background and options",
          &TfrmMain::mnuCustomizeClick},
         {"mnuRulesWizard", "&Rules Wizard...", "Ctrl+R", "MN_RULESWIZARD", "Make a game kind of your own",
-         nullptr},
+         &TfrmMain::mnuRulesWizardClick},
         {"mnuCardCounter", "&Card Counter...", "F8", "MN_CARDCOUNTER", "Show which cards are still to come",
          &TfrmMain::mnuCardCounterClick, true},
         {"mnuComments", "Co&mments...", "", "", "Your notes on this game", nullptr},
@@ -992,6 +1006,7 @@ void TfrmMain::RefreshCommands() {
     enable("mnuPause", command.flags.inProgress);
     enable("mnuShowHiddenCards", command.flags.inProgress);
     enable("mnuComplete", command.flags.inProgress);
+    enable("mnuRulesWizard", on && CurrentGameCode() >= 0);
     EnableSaveCommand(command.flags.inProgress);
     enable("mnuHoldAndExit", records_->CanHold());
     EnableUndoRedoCommands(on && !undoOff);
@@ -1270,6 +1285,10 @@ void TfrmMain::RunCommand(const std::function<void()>& command) {
 
 void TfrmMain::mnuAddFavoriteClick() {
     RunCommand([this] { favourites_->AddCurrentGame(); });
+}
+
+void TfrmMain::mnuRulesWizardClick() {
+    wizard_->OpenWizard();
 }
 
 void TfrmMain::mnuOrganizeFavoritesClick() {

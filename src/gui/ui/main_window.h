@@ -39,6 +39,7 @@ class StatusPanels;
 class TableWidget;
 class TutorCommands;
 class WinnableDeals;
+class WizardCommands;
 
 // The counter panels of the tool-bar row.
 enum class Counter { Time, Moves, Score };
@@ -207,6 +208,7 @@ private:
     void ChooseRandomLooks(bool backgroundsOnly);
     void mnuRulesClick();
     void mnuCardCounterClick();
+    void mnuRulesWizardClick();
     void mnuAddFavoriteClick();
     void mnuOrganizeFavoritesClick();
     // Starts a game chosen among the favourites, for the current player.
@@ -225,6 +227,7 @@ private:
     std::unique_ptr<ChooserCommands> chooser_;
     std::unique_ptr<StatisticsCommands> statistics_;
     std::unique_ptr<FavouritesCommands> favourites_;
+    std::unique_ptr<WizardCommands> wizard_;
     QHash<QString, QAction*> actions_;
     QToolBar* toolBarLarge_ = nullptr;
     QToolBar* toolBarSmall_ = nullptr;

@@ -49,5 +49,80 @@ TEST(WizardPages, PermissionRowsAndTheGamesOwnTests) {
     EXPECT_FALSE(WizardPagesOf(rules).redeal);
 }
 
+// Klondike-like rules that open every page by the games' own tests.
+RuleTable BuildingGame(int foundations) {
+    RuleTable rules = TurningStock();
+    rules.Set(Row::FoundationCount, foundations);
+    for (int row = Row::WizardTableauDirectionPage; row <= Row::WizardFoundationMethodPage; ++row)
+        rules.Set(row, 2);
+    for (int pile = 0; pile < 7; ++pile)
+        rules.Set(Row::TableauBuildCode, pile, BuildCode::AlternateColours);
+    for (int pile = 0; pile < foundations; ++pile)
+        rules.Set(Row::FoundationDirection, pile, Direction::Up);
+    return rules;
+}
+
+TEST(WizardPages, DirectionAndMethodPagesNeedPilesThatAgree) {
+    const struct {
+        const char* name;
+        int foundations;
+        int row;
+        int value;
+        bool tableauDirection, tableauMethod, foundationDirection, foundationMethod;
+    } cases[] = {
+        {"all agree", 4, Row::DealKind, 0, true, true, true, true},
+        {"fifth tableau pile builds up", 4, Row::TableauDirection + 4, Direction::Up, false, true, true,
+         true},
+        {"sixth tableau pile builds up", 4, Row::TableauDirection + 5, Direction::Up, true, true, true, true},
+        {"second pile builds in suit", 4, Row::TableauBuildCode + 1, BuildCode::InSuit, true, false, true,
+         true},
+        {"a method the wizard lacks", 4, Row::TableauBuildCode, 7, true, false, true, true},
+        {"cards removed, not moved", 4, Row::SpecialRules, 13, false, false, true, false},
+        {"fourth foundation builds down", 4, Row::FoundationDirection + 3, Direction::Down, true, true, false,
+         true},
+        {"fifth of four foundations differs", 4, Row::FoundationDirection + 4, Direction::Down, true, true,
+         true, true},
+        {"fifth of eight foundations differs", 8, Row::FoundationDirection + 4, Direction::Down, true, true,
+         false, true},
+        {"no building on foundations", 4, Row::FoundationBuildCode, BuildCode::NoBuilding, true, true, false,
+         false},
+        {"no foundations", 0, Row::WizardFoundationDirectionPage, 1, true, true, false, false},
+        {"tableau direction closed", 4, Row::WizardTableauDirectionPage, 0, false, true, true, true},
+        {"foundation method closed", 4, Row::WizardFoundationMethodPage, 0, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        RuleTable rules = BuildingGame(c.foundations);
+        rules.Set(c.row, c.value);
+        const WizardPages pages = WizardPagesOf(rules);
+        EXPECT_EQ(pages.tableauDirection, c.tableauDirection) << c.name;
+        EXPECT_EQ(pages.tableauMethod, c.tableauMethod) << c.name;
+        EXPECT_EQ(pages.foundationDirection, c.foundationDirection) << c.name;
+        EXPECT_EQ(pages.foundationMethod, c.foundationMethod) << c.name;
+    }
+}
+
+// The choice would reach every pile of the game, so a later pile that differs closes it too.
+TEST(WizardPages, EveryPileTheChoiceReachesMustAgree) {
+    RuleTable rules = BuildingGame(8);
+    rules.Set(Row::TableauCount, 7);
+    rules.Set(Row::TableauDirection, 6, Direction::Up);
+    rules.Set(Row::TableauBuildCode, 7, BuildCode::InSuit); // past the last pile: not looked at
+    rules.Set(Row::FoundationBuildCode, 7, BuildCode::AnySuit);
+    const WizardPages pages = WizardPagesOf(rules);
+    EXPECT_FALSE(pages.tableauDirection);
+    EXPECT_TRUE(pages.tableauMethod);
+    EXPECT_TRUE(pages.foundationDirection);
+    EXPECT_FALSE(pages.foundationMethod);
+}
+
+TEST(WizardPages, PermissionOneOpensAFoundationPageWithoutBuilding) {
+    RuleTable rules = BuildingGame(4);
+    rules.Set(Row::FoundationBuildCode, BuildCode::NoBuilding);
+    rules.Set(Row::WizardFoundationDirectionPage, 1);
+    EXPECT_TRUE(WizardPagesOf(rules).foundationDirection);
+    EXPECT_FALSE(WizardPagesOf(rules).foundationMethod); // 4 is no method the wizard offers
+    EXPECT_FALSE(WizardPages{}.AnyOpen());
+}
+
 } // namespace
 } // namespace cw::model
