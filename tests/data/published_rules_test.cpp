@@ -6,6 +6,7 @@
 
 #include "data/installed_files.h"
 #include "engine/stock.h"
+#include "engine/win_loss.h"
 #include "model/catalogue.h"
 #include "model/deal.h"
 #include "model/foundation_judge.h"
@@ -63,10 +64,12 @@ constexpr int CompleteSuit = model::BuildCode::CompleteSuit;
 constexpr int CompleteAlternating = model::BuildCode::CompleteAlternating;
 constexpr int AnySuitButOwn = 21;
 constexpr int Discards = -2;      // no foundation is built on: the cards a pairing removes are discarded
+constexpr int NoFoundations = -3; // won once the stock is used up
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
 constexpr int UpByTwosInSuit = 106;
 constexpr int DownByTwosInSuit = 25; // two apart in suit, the way the column's direction says
+constexpr int ByTwosRoundTheCorner = 61; // up by twos in suit, a 2 on a King and an Ace on a Queen
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -332,6 +335,14 @@ const std::vector<Published>& Table() {
         // Hospital Patience, Picture Patience (PySolFC rules pages)
         {174, 1, {}, {}, 0, 0, 0, 52, InSuit, NoBuilding, 0, NoRuns, Unlimited, false, false},
         {200, 2, Same(9, 1), Same(9, 0), 0, 0, 0, 95, InSuit, NoBuilding, 0, 1, 1, false, true},
+        // Trusty Twelve, Knotty Nines, Sweet Sixteen (PySolFC curdsandwhey.py): no foundations, a space
+        // filled at once from the stock
+        {164, 1, Same(12, 1), Same(12, 0), 0, 0, 0, 40, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
+        {166, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
+        {167, 1, Same(16, 1), Same(16, 0), 0, 0, 0, 36, NoFoundations, Alternate, AnyRank, 1, 1, false, false},
+        // Royal Cotillion (PySolFC royalcotillion.py, Wikipedia): foundations by twos in suit round the corner,
+        // twelve cards that only feed them, sixteen piles refilled at once from the waste
+        {183, 2, Same(16, 1), Same(16, 0), 12, 0, 0, 76, ByTwosRoundTheCorner, NoBuilding, 0, 1, 1, false, true},
         // Shady Lanes: a space takes a card from the four cells
         {216, 2, Same(4, 1), Same(4, 0), 4, 0, 0, 96, SameColour, Alternate, 0, 1, 1, false, false},
         // Deuces and Queens (PySolFC acesandkings.py): spaces are filled from the stock only
@@ -427,7 +438,7 @@ protected:
 
     void CheckPlay(const Published& game) {
         const auto& rules = context.rules;
-        if (game.foundationBuild != Discards) {
+        if (game.foundationBuild >= 0) {
             EXPECT_EQ(rules.Get(Row::FoundationBuildCode), game.foundationBuild);
         }
         for (int p = 0; p < rules.Get(Row::TableauCount); ++p) {
@@ -526,10 +537,23 @@ TEST_F(PublishedRules, TableauTurnsBetweenKingAndAceAsPublished) {
 // Published games whose spaces are filled at once from the stock, as long as it holds cards.
 TEST_F(PublishedRules, SpacesAreFilledAtOnceFromTheStock) {
     constexpr int FromTheStock = 24;
-    for (int code : {220, 221, 374, 322}) {
+    for (int code : {220, 221, 374, 322, 164, 166, 167}) {
         SCOPED_TRACE(model::GameName(context, code));
         Deal(code, 1);
         EXPECT_EQ(context.rules.Get(Row::AutoFillMode), FromTheStock);
+    }
+}
+
+// Published games won as soon as the stock is used up, whatever the piles still hold.
+TEST_F(PublishedRules, GamesWonOnceTheStockIsUsedUp) {
+    for (int code : {164, 166, 167}) {
+        SCOPED_TRACE(model::GameName(context, code));
+        Deal(code, 4000000000ULL);
+        EXPECT_EQ(context.rules.Get(Row::FoundationCount), 0);
+        EXPECT_FALSE(engine::IsGameWon(context));
+        context.table.piles.Clear(model::Stock());
+        EXPECT_GT(Count(model::Tableau(0)), 0);
+        EXPECT_TRUE(engine::IsGameWon(context));
     }
 }
 
