@@ -340,6 +340,8 @@ const std::vector<Published>& Table() {
         {164, 1, Same(12, 1), Same(12, 0), 0, 0, 0, 40, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
         {166, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
         {167, 1, Same(16, 1), Same(16, 0), 0, 0, 0, 36, NoFoundations, Alternate, AnyRank, 1, 1, false, false},
+        // Toni (PySolFC sultan.py, rules page): an Ace and a King of each suit put out, two redeals
+        {340, 2, Same(12, 1), Same(12, 0), 0, 8, AnyRank, 84, InSuit, NoBuilding, 0, 1, 3, true, false},
         // Royal Cotillion (PySolFC royalcotillion.py, Wikipedia): foundations by twos in suit round the corner,
         // twelve cards that only feed them, sixteen piles refilled at once from the waste
         {183, 2, Same(16, 1), Same(16, 0), 12, 0, 0, 76, ByTwosRoundTheCorner, NoBuilding, 0, 1, 1, false, true},
@@ -607,6 +609,36 @@ TEST_F(PublishedRules, RedealsGatherTheColumnsAndDealThemAgainAsPublished) {
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, before);
     }
+}
+
+// Toni's redeal picks the dealt piles up unshuffled into a new stock and deals a card to each of
+// them again; the rest waits in the stock in the order it was picked up.
+TEST_F(PublishedRules, TonisRedealPicksThePilesUpIntoANewStock) {
+    Deal(340, 4000000000ULL);
+    context.counters = {};
+    const int piles = context.rules.Get(Row::TableauCount);
+    for (int p = 0; !context.table.piles.Cards(model::Stock()).empty(); p = (p + 1) % piles) {
+        const model::CardCode card = context.table.piles.Cards(model::Stock()).back();
+        context.table.piles.Erase(model::Stock(), context.table.piles.Size(model::Stock()) - 1);
+        context.table.AppendCard(model::Tableau(p), card, true);
+    }
+    context.table.piles.Clear(model::Tableau(1));
+    std::vector<model::CardCode> before;
+    for (int p = 0; p < piles; ++p) {
+        const auto cards = context.table.piles.Cards(model::Tableau(p));
+        before.insert(before.end(), cards.begin(), cards.end());
+    }
+    ASSERT_TRUE(engine::Redeal(context).changed);
+
+    for (int p = 0; p < piles; ++p) {
+        const auto cards = context.table.piles.Cards(model::Tableau(p));
+        ASSERT_EQ(cards.size(), 1U) << "pile " << p + 1;
+        EXPECT_EQ(cards.front(), before[static_cast<size_t>(p)]) << "pile " << p + 1;
+    }
+    const auto stock = context.table.piles.Cards(model::Stock());
+    ASSERT_EQ(stock.size(), before.size() - static_cast<size_t>(piles));
+    const std::vector<model::CardCode> rest(before.begin() + piles, before.end());
+    EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), rest.begin(), rest.end())) << "unmixed, next card on top";
 }
 
 // Published layouts whose piles are squared, so that only their top cards show.
