@@ -31,6 +31,7 @@ constexpr int Unlimited = -1;
 constexpr int Varies =
     -99; // cards put out in the deal, and so the stock or a column, differ from deal to deal
 constexpr int FromWasteOnly = 87;  // a space takes only the waste card
+constexpr int NotFromTableauOrReserve = 19; // any card turned from the stock
 constexpr int PostsThenWaste = 96; // a space takes a reserve card while any is left, then the waste card
 
 struct Published {
@@ -340,6 +341,9 @@ const std::vector<Published>& Table() {
         {164, 1, Same(12, 1), Same(12, 0), 0, 0, 0, 40, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
         {166, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
         {167, 1, Same(16, 1), Same(16, 0), 0, 0, 0, 36, NoFoundations, Alternate, AnyRank, 1, 1, false, false},
+        // Puss in the Corner (PySolFC numerica.py): four Aces put out and built up in colour; four corner
+        // piles take only the card just turned; one redeal
+        {330, 1, Same(4, 0), Same(4, 0), 0, 4, 1, 48, SameColour, NotFromTableauOrReserve, FromWasteOnly, 1, 2, false, false},
         // Toni (PySolFC sultan.py, rules page): an Ace and a King of each suit put out, two redeals
         {340, 2, Same(12, 1), Same(12, 0), 0, 8, AnyRank, 84, InSuit, NoBuilding, 0, 1, 3, true, false},
         // Royal Cotillion (PySolFC royalcotillion.py, Wikipedia): foundations by twos in suit round the corner,
@@ -639,6 +643,31 @@ TEST_F(PublishedRules, TonisRedealPicksThePilesUpIntoANewStock) {
     ASSERT_EQ(stock.size(), before.size() - static_cast<size_t>(piles));
     const std::vector<model::CardCode> rest(before.begin() + piles, before.end());
     EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), rest.begin(), rest.end())) << "unmixed, next card on top";
+}
+
+// Puss in the Corner's redeal picks the corner piles up into a new stock, from the first, each
+// kept in its order, and deals nothing out.
+TEST_F(PublishedRules, PussInTheCornersRedealPicksTheCornerPilesUp) {
+    Deal(330, 4000000000ULL);
+    context.counters = {};
+    for (int p = 0; !context.table.piles.Cards(model::Stock()).empty(); p = (p + 1) % 3) {
+        const model::CardCode card = context.table.piles.Cards(model::Stock()).back();
+        context.table.piles.Erase(model::Stock(), context.table.piles.Size(model::Stock()) - 1);
+        context.table.AppendCard(model::Tableau(p), card, true);
+    }
+    std::vector<model::CardCode> before;
+    for (int p = 0; p < 4; ++p) {
+        const auto cards = context.table.piles.Cards(model::Tableau(p));
+        before.insert(before.end(), cards.begin(), cards.end());
+    }
+    ASSERT_TRUE(engine::Redeal(context).changed);
+
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(Count(model::Tableau(p)), 0) << "pile " << p + 1;
+    const auto stock = context.table.piles.Cards(model::Stock());
+    EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), before.begin(), before.end()))
+        << "the first pile's bottom card on top";
+    EXPECT_EQ(FaceDown(model::Stock()), static_cast<int>(before.size()));
 }
 
 // Published layouts whose piles are squared, so that only their top cards show.
