@@ -30,7 +30,7 @@ constexpr int WholeColumn = -13;
 constexpr int Unlimited = -1;
 constexpr int Varies =
     -99; // cards put out in the deal, and so the stock or a column, differ from deal to deal
-constexpr int FromWasteOnly = 87;  // a space takes only the waste card
+constexpr int FromWasteOnly = 87;           // a space takes only the waste card
 constexpr int NotFromTableauOrReserve = 19; // any card turned from the stock
 constexpr int PostsThenWaste = 96; // a space takes a reserve card while any is left, then the waste card
 
@@ -69,7 +69,7 @@ constexpr int NoFoundations = -3; // won once the stock is used up
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
 constexpr int UpByTwosInSuit = 106;
-constexpr int DownByTwosInSuit = 25; // two apart in suit, the way the column's direction says
+constexpr int DownByTwosInSuit = 25;     // two apart in suit, the way the column's direction says
 constexpr int ByTwosRoundTheCorner = 61; // up by twos in suit, a 2 on a King and an Ace on a Queen
 
 const std::vector<Published>& Table() {
@@ -411,6 +411,26 @@ protected:
         return down;
     }
 
+    // Deals the whole stock face up round the first piles, as clicks of the stock would.
+    void DealStockRoundPiles(int piles) {
+        model::Piles& cards = context.table.piles;
+        for (int p = 0; cards.Size(model::Stock()) > 0; p = (p + 1) % piles) {
+            const model::CardCode card = cards.Top(model::Stock());
+            cards.Erase(model::Stock(), cards.Size(model::Stock()) - 1);
+            context.table.AppendCard(model::Tableau(p), card, true);
+        }
+    }
+
+    // The tableau's cards from pile 1, each pile from its bottom card.
+    std::vector<model::CardCode> TableauBottomUp() const {
+        std::vector<model::CardCode> all;
+        for (int p = 0; p < context.rules.Get(Row::TableauCount); ++p) {
+            const auto cards = context.table.piles.Cards(model::Tableau(p));
+            all.insert(all.end(), cards.begin(), cards.end());
+        }
+        return all;
+    }
+
     void CheckDeal(const Published& game) {
         const auto& rules = context.rules;
         EXPECT_EQ(rules.Get(Row::DeckSize), 52 * game.decks);
@@ -621,17 +641,9 @@ TEST_F(PublishedRules, TonisRedealPicksThePilesUpIntoANewStock) {
     Deal(340, 4000000000ULL);
     context.counters = {};
     const int piles = context.rules.Get(Row::TableauCount);
-    for (int p = 0; !context.table.piles.Cards(model::Stock()).empty(); p = (p + 1) % piles) {
-        const model::CardCode card = context.table.piles.Cards(model::Stock()).back();
-        context.table.piles.Erase(model::Stock(), context.table.piles.Size(model::Stock()) - 1);
-        context.table.AppendCard(model::Tableau(p), card, true);
-    }
-    context.table.piles.Clear(model::Tableau(1));
-    std::vector<model::CardCode> before;
-    for (int p = 0; p < piles; ++p) {
-        const auto cards = context.table.piles.Cards(model::Tableau(p));
-        before.insert(before.end(), cards.begin(), cards.end());
-    }
+    DealStockRoundPiles(piles);
+    context.table.piles.Clear(model::Tableau(1)); // an emptied pile is dealt a card again too
+    const std::vector<model::CardCode> before = TableauBottomUp();
     ASSERT_TRUE(engine::Redeal(context).changed);
 
     for (int p = 0; p < piles; ++p) {
@@ -642,7 +654,8 @@ TEST_F(PublishedRules, TonisRedealPicksThePilesUpIntoANewStock) {
     const auto stock = context.table.piles.Cards(model::Stock());
     ASSERT_EQ(stock.size(), before.size() - static_cast<size_t>(piles));
     const std::vector<model::CardCode> rest(before.begin() + piles, before.end());
-    EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), rest.begin(), rest.end())) << "unmixed, next card on top";
+    EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), rest.begin(), rest.end()))
+        << "unmixed, next card on top";
 }
 
 // Puss in the Corner's redeal picks the corner piles up into a new stock, from the first, each
@@ -650,16 +663,8 @@ TEST_F(PublishedRules, TonisRedealPicksThePilesUpIntoANewStock) {
 TEST_F(PublishedRules, PussInTheCornersRedealPicksTheCornerPilesUp) {
     Deal(330, 4000000000ULL);
     context.counters = {};
-    for (int p = 0; !context.table.piles.Cards(model::Stock()).empty(); p = (p + 1) % 3) {
-        const model::CardCode card = context.table.piles.Cards(model::Stock()).back();
-        context.table.piles.Erase(model::Stock(), context.table.piles.Size(model::Stock()) - 1);
-        context.table.AppendCard(model::Tableau(p), card, true);
-    }
-    std::vector<model::CardCode> before;
-    for (int p = 0; p < 4; ++p) {
-        const auto cards = context.table.piles.Cards(model::Tableau(p));
-        before.insert(before.end(), cards.begin(), cards.end());
-    }
+    DealStockRoundPiles(3);
+    const std::vector<model::CardCode> before = TableauBottomUp();
     ASSERT_TRUE(engine::Redeal(context).changed);
 
     for (int p = 0; p < 4; ++p)
