@@ -6,6 +6,7 @@
 
 #include "data/installed_files.h"
 #include "engine/stock.h"
+#include "engine/win_loss.h"
 #include "model/catalogue.h"
 #include "model/deal.h"
 #include "model/foundation_judge.h"
@@ -29,7 +30,8 @@ constexpr int WholeColumn = -13;
 constexpr int Unlimited = -1;
 constexpr int Varies =
     -99; // cards put out in the deal, and so the stock or a column, differ from deal to deal
-constexpr int FromWasteOnly = 87;  // a space takes only the waste card
+constexpr int FromWasteOnly = 87;           // a space takes only the waste card
+constexpr int NotFromTableauOrReserve = 19; // any card turned from the stock
 constexpr int PostsThenWaste = 96; // a space takes a reserve card while any is left, then the waste card
 
 struct Published {
@@ -63,10 +65,12 @@ constexpr int CompleteSuit = model::BuildCode::CompleteSuit;
 constexpr int CompleteAlternating = model::BuildCode::CompleteAlternating;
 constexpr int AnySuitButOwn = 21;
 constexpr int Discards = -2;      // no foundation is built on: the cards a pairing removes are discarded
+constexpr int NoFoundations = -3; // won once the stock is used up
 constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
 constexpr int UpByTwosInSuit = 106;
-constexpr int DownByTwosInSuit = 25; // two apart in suit, the way the column's direction says
+constexpr int DownByTwosInSuit = 25;     // two apart in suit, the way the column's direction says
+constexpr int ByTwosRoundTheCorner = 61; // up by twos in suit, a 2 on a King and an Ace on a Queen
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -332,6 +336,19 @@ const std::vector<Published>& Table() {
         // Hospital Patience, Picture Patience (PySolFC rules pages)
         {174, 1, {}, {}, 0, 0, 0, 52, InSuit, NoBuilding, 0, NoRuns, Unlimited, false, false},
         {200, 2, Same(9, 1), Same(9, 0), 0, 0, 0, 95, InSuit, NoBuilding, 0, 1, 1, false, true},
+        // Trusty Twelve, Knotty Nines, Sweet Sixteen (PySolFC curdsandwhey.py): no foundations, a space
+        // filled at once from the stock
+        {164, 1, Same(12, 1), Same(12, 0), 0, 0, 0, 40, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
+        {166, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, NoFoundations, AnySuit, AnyRank, 1, 1, false, false},
+        {167, 1, Same(16, 1), Same(16, 0), 0, 0, 0, 36, NoFoundations, Alternate, AnyRank, 1, 1, false, false},
+        // Puss in the Corner (PySolFC numerica.py): four Aces put out and built up in colour; four corner
+        // piles take only the card just turned; one redeal
+        {330, 1, Same(4, 0), Same(4, 0), 0, 4, 1, 48, SameColour, NotFromTableauOrReserve, FromWasteOnly, 1, 2, false, false},
+        // Toni (PySolFC sultan.py, rules page): an Ace and a King of each suit put out, two redeals
+        {340, 2, Same(12, 1), Same(12, 0), 0, 8, AnyRank, 84, InSuit, NoBuilding, 0, 1, 3, true, false},
+        // Royal Cotillion (PySolFC royalcotillion.py, Wikipedia): foundations by twos in suit round the corner,
+        // twelve cards that only feed them, sixteen piles refilled at once from the waste
+        {183, 2, Same(16, 1), Same(16, 0), 12, 0, 0, 76, ByTwosRoundTheCorner, NoBuilding, 0, 1, 1, false, true},
         // Shady Lanes: a space takes a card from the four cells
         {216, 2, Same(4, 1), Same(4, 0), 4, 0, 0, 96, SameColour, Alternate, 0, 1, 1, false, false},
         // Deuces and Queens (PySolFC acesandkings.py): spaces are filled from the stock only
@@ -394,6 +411,26 @@ protected:
         return down;
     }
 
+    // Deals the whole stock face up round the first piles, as clicks of the stock would.
+    void DealStockRoundPiles(int piles) {
+        model::Piles& cards = context.table.piles;
+        for (int p = 0; cards.Size(model::Stock()) > 0; p = (p + 1) % piles) {
+            const model::CardCode card = cards.Top(model::Stock());
+            cards.Erase(model::Stock(), cards.Size(model::Stock()) - 1);
+            context.table.AppendCard(model::Tableau(p), card, true);
+        }
+    }
+
+    // The tableau's cards from pile 1, each pile from its bottom card.
+    std::vector<model::CardCode> TableauBottomUp() const {
+        std::vector<model::CardCode> all;
+        for (int p = 0; p < context.rules.Get(Row::TableauCount); ++p) {
+            const auto cards = context.table.piles.Cards(model::Tableau(p));
+            all.insert(all.end(), cards.begin(), cards.end());
+        }
+        return all;
+    }
+
     void CheckDeal(const Published& game) {
         const auto& rules = context.rules;
         EXPECT_EQ(rules.Get(Row::DeckSize), 52 * game.decks);
@@ -427,7 +464,7 @@ protected:
 
     void CheckPlay(const Published& game) {
         const auto& rules = context.rules;
-        if (game.foundationBuild != Discards) {
+        if (game.foundationBuild >= 0) {
             EXPECT_EQ(rules.Get(Row::FoundationBuildCode), game.foundationBuild);
         }
         for (int p = 0; p < rules.Get(Row::TableauCount); ++p) {
@@ -526,10 +563,23 @@ TEST_F(PublishedRules, TableauTurnsBetweenKingAndAceAsPublished) {
 // Published games whose spaces are filled at once from the stock, as long as it holds cards.
 TEST_F(PublishedRules, SpacesAreFilledAtOnceFromTheStock) {
     constexpr int FromTheStock = 24;
-    for (int code : {220, 221, 374, 322}) {
+    for (int code : {220, 221, 374, 322, 164, 166, 167}) {
         SCOPED_TRACE(model::GameName(context, code));
         Deal(code, 1);
         EXPECT_EQ(context.rules.Get(Row::AutoFillMode), FromTheStock);
+    }
+}
+
+// Published games won as soon as the stock is used up, whatever the piles still hold.
+TEST_F(PublishedRules, GamesWonOnceTheStockIsUsedUp) {
+    for (int code : {164, 166, 167}) {
+        SCOPED_TRACE(model::GameName(context, code));
+        Deal(code, 4000000000ULL);
+        EXPECT_EQ(context.rules.Get(Row::FoundationCount), 0);
+        EXPECT_FALSE(engine::IsGameWon(context));
+        context.table.piles.Clear(model::Stock());
+        EXPECT_GT(Count(model::Tableau(0)), 0);
+        EXPECT_TRUE(engine::IsGameWon(context));
     }
 }
 
@@ -583,6 +633,46 @@ TEST_F(PublishedRules, RedealsGatherTheColumnsAndDealThemAgainAsPublished) {
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, before);
     }
+}
+
+// Toni's redeal picks the dealt piles up unshuffled into a new stock and deals a card to each of
+// them again; the rest waits in the stock in the order it was picked up.
+TEST_F(PublishedRules, TonisRedealPicksThePilesUpIntoANewStock) {
+    Deal(340, 4000000000ULL);
+    context.counters = {};
+    const int piles = context.rules.Get(Row::TableauCount);
+    DealStockRoundPiles(piles);
+    context.table.piles.Clear(model::Tableau(1)); // an emptied pile is dealt a card again too
+    const std::vector<model::CardCode> before = TableauBottomUp();
+    ASSERT_TRUE(engine::Redeal(context).changed);
+
+    for (int p = 0; p < piles; ++p) {
+        const auto cards = context.table.piles.Cards(model::Tableau(p));
+        ASSERT_EQ(cards.size(), 1U) << "pile " << p + 1;
+        EXPECT_EQ(cards.front(), before[static_cast<size_t>(p)]) << "pile " << p + 1;
+    }
+    const auto stock = context.table.piles.Cards(model::Stock());
+    ASSERT_EQ(stock.size(), before.size() - static_cast<size_t>(piles));
+    const std::vector<model::CardCode> rest(before.begin() + piles, before.end());
+    EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), rest.begin(), rest.end()))
+        << "unmixed, next card on top";
+}
+
+// Puss in the Corner's redeal picks the corner piles up into a new stock, from the first, each
+// kept in its order, and deals nothing out.
+TEST_F(PublishedRules, PussInTheCornersRedealPicksTheCornerPilesUp) {
+    Deal(330, 4000000000ULL);
+    context.counters = {};
+    DealStockRoundPiles(3);
+    const std::vector<model::CardCode> before = TableauBottomUp();
+    ASSERT_TRUE(engine::Redeal(context).changed);
+
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(Count(model::Tableau(p)), 0) << "pile " << p + 1;
+    const auto stock = context.table.piles.Cards(model::Stock());
+    EXPECT_TRUE(std::equal(stock.rbegin(), stock.rend(), before.begin(), before.end()))
+        << "the first pile's bottom card on top";
+    EXPECT_EQ(FaceDown(model::Stock()), static_cast<int>(before.size()));
 }
 
 // Published layouts whose piles are squared, so that only their top cards show.
