@@ -179,4 +179,14 @@ void BM_ReadPlayerStatistics(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPlayerStatistics)->Unit(benchmark::kMillisecond);
 
+// The hi-score dialog: one game kind's list from a file of 400 lists.
+void BM_ReadHiScores(benchmark::State& state) {
+    const RecordFolder folder(Records().Path());
+    const HiScoreListId list{HiScoreKind::Game, GameKinds / 2, "01"};
+    Notices notices;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadHiScores(folder, list, {52, 0, {2024, 1, 1, 0, 0, 0}}, false, notices));
+}
+BENCHMARK(BM_ReadHiScores)->Unit(benchmark::kMillisecond);
+
 } // namespace

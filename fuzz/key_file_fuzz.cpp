@@ -14,7 +14,7 @@ using namespace cw::records;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const KeyFileDialect dialect : {RecordDialect, SettingsDialect}) {
-        KeyFile file = KeyFile::Parse(bytes, dialect);
+        KeyFile file = KeyFile::Parse(std::string(bytes), dialect);
         Require(file.Serialize() == bytes);
 
         for (const std::string& section : file.ListSections()) {

@@ -35,7 +35,9 @@ struct HiScoreEntry {
     bool won = false;
     std::string text; // the entry as it stands in the file, 85 characters
 
-    bool IsEmpty() const { return TrimBlanks(text.substr(0, text.size() > 2 ? text.size() - 2 : 0)).empty(); }
+    bool IsEmpty() const {
+        return TrimBlanks(std::string_view(text).substr(0, text.size() > 2 ? text.size() - 2 : 0)).empty();
+    }
 };
 
 // What a new result brings to a list.

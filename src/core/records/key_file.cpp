@@ -9,6 +9,7 @@ namespace {
 constexpr char SectionOpen = '[';
 constexpr char SectionClose = ']';
 constexpr char Equals = '=';
+constexpr std::string_view NewLineEnd = "\r\n";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -42,45 +43,29 @@ bool IsHeader(std::string_view text) {
 
 } // namespace
 
-KeyFile KeyFile::Parse(std::string_view bytes, KeyFileDialect dialect) {
+KeyFile KeyFile::Parse(std::string bytes, KeyFileDialect dialect) {
     KeyFile file(dialect);
-    file.lines_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    while (!bytes.empty()) {
-        const size_t newline = bytes.find('\n');
-        Line line;
-        if (newline == std::string_view::npos) {
-            line.text.assign(bytes);
-            line.end = LineEnd::None;
-            bytes = {};
-        } else {
-            std::string_view text = bytes.substr(0, newline);
-            line.end = LineEnd::Lf;
-            if (!text.empty() && text.back() == '\r') {
-                text.remove_suffix(1);
-                line.end = LineEnd::CrLf;
-            }
-            line.text.assign(text);
-            bytes.remove_prefix(newline + 1);
-        }
-        file.lines_.push_back(std::move(line));
-    }
+    file.bytes_ = std::move(bytes);
     return file;
 }
 
-std::string KeyFile::Serialize() const {
-    size_t size = 0;
-    for (const Line& line : lines_)
-        size += line.text.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const Line& line : lines_) {
-        out += line.text;
-        if (line.end == LineEnd::CrLf)
-            out += "\r\n";
-        else if (line.end == LineEnd::Lf)
-            out += '\n';
-    }
-    return out;
+KeyFile::Line KeyFile::LineAt(size_t begin) const {
+    const size_t newline = bytes_.find('\n', begin);
+    if (newline == std::string::npos)
+        return {begin, bytes_.size(), bytes_.size()};
+    const size_t end = newline > begin && bytes_[newline - 1] == '\r' ? newline - 1 : newline;
+    return {begin, end, newline + 1};
+}
+
+size_t KeyFile::LineBefore(size_t begin) const {
+    if (begin < 2)
+        return 0;
+    const size_t newline = bytes_.rfind('\n', begin - 2);
+    return newline == std::string::npos ? 0 : newline + 1;
+}
+
+std::string_view KeyFile::Text(const Line& line) const {
+    return std::string_view(bytes_).substr(line.begin, line.end - line.begin);
 }
 
 bool KeyFile::SameName(std::string_view a, std::string_view b) const {
@@ -91,31 +76,37 @@ bool KeyFile::SameName(std::string_view a, std::string_view b) const {
     return std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-std::optional<std::string> KeyFile::HeaderName(std::string_view text) const {
+std::optional<std::string_view> KeyFile::HeaderName(std::string_view text) const {
     text = TrimRight(text);
     if (text.size() < 2 || text.front() != SectionOpen || text.back() != SectionClose)
         return std::nullopt;
-    return std::string(text.substr(1, text.size() - 2));
+    return text.substr(1, text.size() - 2);
 }
 
-std::optional<size_t> KeyFile::FindSection(std::string_view section) const {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view text = lines_[i].text;
-        if (!IsHeader(text))
-            continue;
-        const std::string_view trimmed = TrimRight(text);
-        if (trimmed.size() == section.size() + 2 && trimmed.back() == SectionClose &&
-            SameName(trimmed.substr(1, section.size()), section))
-            return i;
+std::optional<KeyFile::Line> KeyFile::FindSection(std::string_view section) const {
+    for (size_t at = 0; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        const std::string_view text = Text(line);
+        if (IsHeader(text)) {
+            const std::string_view trimmed = TrimRight(text);
+            if (trimmed.size() == section.size() + 2 && trimmed.back() == SectionClose &&
+                SameName(trimmed.substr(1, section.size()), section))
+                return line;
+        }
+        at = line.next;
     }
     return std::nullopt;
 }
 
-size_t KeyFile::SectionEnd(size_t header) const {
-    size_t i = header + 1;
-    while (i < lines_.size() && !IsHeader(lines_[i].text))
-        ++i;
-    return i;
+size_t KeyFile::SectionEnd(const Line& header) const {
+    size_t at = header.next;
+    while (at < bytes_.size()) {
+        const Line line = LineAt(at);
+        if (IsHeader(Text(line)))
+            break;
+        at = line.next;
+    }
+    return at;
 }
 
 std::optional<size_t> KeyFile::KeyPrefixLength(std::string_view text, std::string_view key) const {
@@ -137,11 +128,15 @@ std::string_view KeyFile::ValueOf(std::string_view text, size_t prefixLength) co
     return dialect_.trimValues ? TrimLeft(TrimRight(value)) : TrimRightSpaces(value);
 }
 
-std::optional<size_t> KeyFile::FindKey(size_t header, std::string_view key) const {
-    const size_t end = SectionEnd(header);
-    for (size_t i = header + 1; i < end; ++i) {
-        if (KeyPrefixLength(lines_[i].text, key))
-            return i;
+std::optional<KeyFile::Line> KeyFile::FindKey(const Line& header, std::string_view key) const {
+    for (size_t at = header.next; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        const std::string_view text = Text(line);
+        if (IsHeader(text))
+            break;
+        if (KeyPrefixLength(text, key))
+            return line;
+        at = line.next;
     }
     return std::nullopt;
 }
@@ -153,7 +148,7 @@ std::optional<std::string_view> KeyFile::FindValue(std::string_view section, std
     const auto line = FindKey(*header, key);
     if (!line)
         return std::nullopt;
-    const std::string& text = lines_[*line].text;
+    const std::string_view text = Text(*line);
     return ValueOf(text, *KeyPrefixLength(text, key));
 }
 
@@ -172,9 +167,11 @@ bool KeyFile::ReadKeys(std::string_view section, std::span<const std::string_vie
         return count == 0 && keys.size() <= values.size();
     std::vector<bool> found(count, false);
     size_t foundCount = 0;
-    const size_t end = SectionEnd(*header);
-    for (size_t i = *header + 1; i < end && foundCount < count; ++i) {
-        const std::string_view text = lines_[i].text;
+    for (size_t at = header->next; at < bytes_.size() && foundCount < count;) {
+        const Line line = LineAt(at);
+        const std::string_view text = Text(line);
+        if (IsHeader(text))
+            break;
         for (size_t k = 0; k < count; ++k) {
             if (found[k])
                 continue;
@@ -184,16 +181,20 @@ bool KeyFile::ReadKeys(std::string_view section, std::span<const std::string_vie
                 ++foundCount;
             }
         }
+        at = line.next;
     }
     return foundCount == count && keys.size() <= values.size();
 }
 
 std::vector<std::string> KeyFile::ListSections() const {
     std::vector<std::string> names;
-    for (const Line& line : lines_) {
-        if (!IsHeader(line.text))
+    for (size_t at = 0; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        at = line.next;
+        const std::string_view text = Text(line);
+        if (!IsHeader(text))
             continue;
-        std::string_view name = TrimRight(line.text).substr(1);
+        std::string_view name = TrimRight(text).substr(1);
         if (!name.empty() && name.back() == SectionClose)
             name.remove_suffix(1);
         names.emplace_back(name);
@@ -207,8 +208,10 @@ std::vector<KeyLine> KeyFile::ReadSectionLines(std::string_view section) const {
     if (!header)
         return result;
     const size_t end = SectionEnd(*header);
-    for (size_t i = *header + 1; i < end; ++i) {
-        const std::string_view text = lines_[i].text;
+    for (size_t at = header->next; at < end;) {
+        const Line line = LineAt(at);
+        at = line.next;
+        const std::string_view text = Text(line);
         const size_t equals = text.find(Equals);
         if (equals == std::string_view::npos)
             continue;
@@ -221,19 +224,27 @@ std::vector<KeyLine> KeyFile::ReadSectionLines(std::string_view section) const {
 }
 
 void KeyFile::CloseLastLine() {
-    if (!lines_.empty() && lines_.back().end == LineEnd::None)
-        lines_.back().end = LineEnd::CrLf;
+    if (!bytes_.empty() && bytes_.back() != '\n')
+        bytes_ += NewLineEnd;
+}
+
+void KeyFile::AppendKeyLine(std::string_view key, std::string_view value) {
+    bytes_.append(key);
+    bytes_ += Equals;
+    bytes_.append(value);
+    bytes_ += NewLineEnd;
 }
 
 void KeyFile::AppendSection(std::string_view name, std::span<const KeyLine> lines) {
     // The separating line end: it closes an unfinished last line, or makes an empty line.
-    if (!lines_.empty() && lines_.back().end == LineEnd::None)
-        CloseLastLine();
-    else if (!lines_.empty())
-        lines_.push_back({std::string(), LineEnd::CrLf});
-    lines_.push_back({std::string(1, SectionOpen) + std::string(name) + SectionClose, LineEnd::CrLf});
+    if (!bytes_.empty())
+        bytes_ += NewLineEnd;
+    bytes_ += SectionOpen;
+    bytes_.append(name);
+    bytes_ += SectionClose;
+    bytes_ += NewLineEnd;
     for (const KeyLine& line : lines)
-        lines_.push_back({line.key + Equals + line.value, LineEnd::CrLf});
+        AppendKeyLine(line.key, line.value);
 }
 
 void KeyFile::WriteKey(std::string_view section, std::string_view key, std::string_view value) {
@@ -243,20 +254,31 @@ void KeyFile::WriteKey(std::string_view section, std::string_view key, std::stri
         AppendSection(section, std::span(&line, 1));
         return;
     }
-    if (const auto found = FindKey(*header, key)) {
-        std::string& text = lines_[*found].text;
-        text.resize(*KeyPrefixLength(text, key));
-        text += value;
+    // A missing key goes after the last line of the section that holds anything, so blank
+    // separators stay last.
+    size_t insertAt = header->next;
+    for (size_t at = header->next; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        const std::string_view text = Text(line);
+        if (IsHeader(text))
+            break;
+        if (const auto prefix = KeyPrefixLength(text, key)) {
+            bytes_.replace(line.begin + *prefix, line.end - line.begin - *prefix, value);
+            return;
+        }
+        if (!TrimRight(text).empty())
+            insertAt = line.next;
+        at = line.next;
+    }
+    if (insertAt == bytes_.size()) {
+        CloseLastLine();
+        AppendKeyLine(key, value);
         return;
     }
-    // After the last line of the section that holds anything, so blank separators stay last.
-    size_t at = SectionEnd(*header);
-    while (at > *header + 1 && TrimRight(lines_[at - 1].text).empty())
-        --at;
-    if (at == lines_.size())
-        CloseLastLine();
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  Line{std::string(key) + Equals + std::string(value), LineEnd::CrLf});
+    std::string text;
+    text.reserve(key.size() + value.size() + 1 + NewLineEnd.size());
+    text.append(key).append(1, Equals).append(value).append(NewLineEnd);
+    bytes_.insert(insertAt, text);
 }
 
 void KeyFile::WriteSectionKeys(std::string_view section, std::span<const KeyLine> lines) {
@@ -272,14 +294,16 @@ bool KeyFile::RemoveSection(std::string_view section) {
     const auto header = FindSection(section);
     if (!header)
         return false;
-    size_t first = *header;
+    size_t first = header->begin;
     const size_t end = SectionEnd(*header);
     // A section carries the blank line that separates it from the next one; the last section
     // takes the blank line before it instead.
-    if (end == lines_.size() && first > 0 && TrimRight(lines_[first - 1].text).empty())
-        --first;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end == bytes_.size() && first > 0) {
+        const size_t before = LineBefore(first);
+        if (TrimRight(Text(LineAt(before))).empty())
+            first = before;
+    }
+    bytes_.erase(first, end - first);
     return true;
 }
 
@@ -290,7 +314,7 @@ bool KeyFile::RemoveKey(std::string_view section, std::string_view key) {
     const auto found = FindKey(*header, key);
     if (!found)
         return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*found));
+    bytes_.erase(found->begin, found->next - found->begin);
     return true;
 }
 
@@ -298,7 +322,10 @@ bool KeyFile::RenameSection(std::string_view from, std::string_view to) {
     const auto header = FindSection(from);
     if (!header)
         return false;
-    lines_[*header].text = std::string(1, SectionOpen) + std::string(to) + SectionClose;
+    std::string text;
+    text.reserve(to.size() + 2);
+    text.append(1, SectionOpen).append(to).append(1, SectionClose);
+    bytes_.replace(header->begin, header->end - header->begin, text);
     return true;
 }
 
@@ -306,12 +333,14 @@ void KeyFile::ForEachKeyLine(const std::function<void(std::string_view section, 
                                                       std::string_view value)>& visit) const {
     std::string_view section;
     bool inSection = false;
-    for (const Line& line : lines_) {
-        const std::string_view text = line.text;
+    for (size_t at = 0; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        at = line.next;
+        const std::string_view text = Text(line);
         if (IsHeader(text)) {
-            const std::string_view trimmed = TrimRight(text);
-            inSection = trimmed.size() >= 2 && trimmed.back() == SectionClose;
-            section = inSection ? trimmed.substr(1, trimmed.size() - 2) : std::string_view();
+            const auto name = HeaderName(text);
+            inSection = name.has_value();
+            section = name.value_or(std::string_view());
             continue;
         }
         const size_t equals = text.find(Equals);
@@ -323,23 +352,31 @@ void KeyFile::ForEachKeyLine(const std::function<void(std::string_view section, 
 int KeyFile::EditKeyLines(
     const std::function<bool(std::string_view section, std::string_view key, std::string& value)>& edit) {
     int changed = 0;
-    std::string section;
+    // The section name as a place in the bytes: an edit may move the bytes, never those before it.
+    size_t sectionBegin = 0;
+    size_t sectionSize = 0;
     bool inSection = false;
-    for (Line& line : lines_) {
-        if (IsHeader(line.text)) {
-            const auto name = HeaderName(line.text);
+    std::string value;
+    for (size_t at = 0; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        at = line.next;
+        const std::string_view text = Text(line);
+        if (IsHeader(text)) {
+            const auto name = HeaderName(text);
             inSection = name.has_value();
-            section = name.value_or(std::string());
+            sectionBegin = name ? static_cast<size_t>(name->data() - bytes_.data()) : 0;
+            sectionSize = name ? name->size() : 0;
             continue;
         }
-        const size_t equals = line.text.find(Equals);
-        if (!inSection || equals == std::string::npos)
+        const size_t equals = text.find(Equals);
+        if (!inSection || equals == std::string_view::npos)
             continue;
-        const std::string key(TrimRight(std::string_view(line.text).substr(0, equals)));
-        std::string value = line.text.substr(equals + 1);
-        if (edit(section, key, value)) {
-            line.text.resize(equals + 1);
-            line.text += value;
+        const size_t valueBegin = line.begin + equals + 1;
+        value.assign(text.substr(equals + 1));
+        const std::string_view section = std::string_view(bytes_).substr(sectionBegin, sectionSize);
+        if (edit(section, TrimRight(text.substr(0, equals)), value)) {
+            bytes_.replace(valueBegin, line.end - valueBegin, value);
+            at = valueBegin + value.size() + (line.next - line.end);
             ++changed;
         }
     }
@@ -349,17 +386,23 @@ int KeyFile::EditKeyLines(
 int KeyFile::RenameKeyEverywhere(std::string_view from, std::string_view to) {
     int changed = 0;
     bool inSection = false;
-    for (Line& line : lines_) {
-        if (IsHeader(line.text)) {
+    for (size_t at = 0; at < bytes_.size();) {
+        const Line line = LineAt(at);
+        at = line.next;
+        const std::string_view text = Text(line);
+        if (IsHeader(text)) {
             inSection = true;
             continue;
         }
         if (!inSection)
             continue;
-        const auto prefix = KeyPrefixLength(line.text, from);
+        const auto prefix = KeyPrefixLength(text, from);
         if (!prefix)
             continue;
-        line.text = std::string(to) + line.text.substr(*prefix - 1);
+        // The key and any blanks after it give way to the new name; "=" and the value stay.
+        const size_t keyPart = *prefix - 1;
+        bytes_.replace(line.begin, keyPart, to);
+        at = line.next - keyPart + to.size();
         ++changed;
     }
     return changed;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -25,16 +25,17 @@ struct KeyLine {
 };
 
 // A sectioned key file: lines "[name]" open a section, lines key "=" value fill it. Held in
-// memory line by line, so that a change touches only its own line and every other byte of the
-// file stays as it was; written back whole through a safe rewrite. A section header counts only
-// as a whole line of its own, never inside another line.
+// memory as the file's own bytes, so that a change touches only its own line and every other byte
+// of the file stays as it was; written back whole through a safe rewrite. A section header counts
+// only as a whole line of its own, never inside another line. No copy of any line is made to read
+// it: a long history is one block of memory, not one allocation per line.
 class KeyFile {
 public:
     explicit KeyFile(KeyFileDialect dialect = RecordDialect) : dialect_(dialect) {}
-    static KeyFile Parse(std::string_view bytes, KeyFileDialect dialect = RecordDialect);
+    static KeyFile Parse(std::string bytes, KeyFileDialect dialect = RecordDialect);
     // Lines end as they ended when read; new lines end with CR LF.
-    std::string Serialize() const;
-    bool Empty() const { return lines_.empty(); }
+    const std::string& Serialize() const { return bytes_; }
+    bool Empty() const { return bytes_.empty(); }
 
     bool HasSection(std::string_view section) const { return FindSection(section).has_value(); }
     // The value of the key, trailing spaces removed; nothing when the section or key is absent.
@@ -70,24 +71,31 @@ public:
     int RenameKeyEverywhere(std::string_view from, std::string_view to);
 
 private:
-    enum class LineEnd : std::uint8_t { None, Lf, CrLf };
+    // One line: its text without the line end, and where the next line begins (the size of the
+    // bytes after the last line).
     struct Line {
-        std::string text;
-        LineEnd end = LineEnd::CrLf;
+        size_t begin = 0;
+        size_t end = 0;
+        size_t next = 0;
     };
 
-    std::optional<size_t> FindSection(std::string_view section) const;
-    // Index of the next section header after the header at index, or the line count.
-    size_t SectionEnd(size_t header) const;
-    std::optional<size_t> FindKey(size_t header, std::string_view key) const;
+    Line LineAt(size_t begin) const;
+    // Where the line before the one beginning at begin (> 0) begins.
+    size_t LineBefore(size_t begin) const;
+    std::string_view Text(const Line& line) const;
+    std::optional<Line> FindSection(std::string_view section) const;
+    // Where the section's key lines end: the next section header, or the end of the bytes.
+    size_t SectionEnd(const Line& header) const;
+    std::optional<Line> FindKey(const Line& header, std::string_view key) const;
     // Length of the line's key part up to and including "=" when the line holds this key.
     std::optional<size_t> KeyPrefixLength(std::string_view text, std::string_view key) const;
     std::string_view ValueOf(std::string_view text, size_t prefixLength) const;
     bool SameName(std::string_view a, std::string_view b) const;
-    std::optional<std::string> HeaderName(std::string_view text) const;
+    std::optional<std::string_view> HeaderName(std::string_view text) const;
     void CloseLastLine();
+    void AppendKeyLine(std::string_view key, std::string_view value);
 
-    std::vector<Line> lines_;
+    std::string bytes_;
     KeyFileDialect dialect_;
 };
 

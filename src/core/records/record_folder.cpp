@@ -141,7 +141,7 @@ model::Result<KeyFile> RecordFolder::LoadKeyFile(std::string_view name) const {
     model::Result<LoadedFile> loaded = Load(name, KeyFileLimit);
     if (!loaded)
         return loaded.Failure();
-    return KeyFile::Parse(loaded->bytes, RecordDialect);
+    return KeyFile::Parse(std::move(loaded->bytes), RecordDialect);
 }
 
 RecordProblem RecordFolder::SaveKeyFile(std::string_view name, const KeyFile& file) const {

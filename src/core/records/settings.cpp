@@ -177,7 +177,7 @@ SettingsFile::Loaded SettingsFile::Load(fs::path path, WriteFaults faults) {
         model::Error error = loaded.Failure();
         return {SettingsFile(std::move(path), KeyFile(SettingsDialect), std::move(faults), error), error};
     }
-    return {SettingsFile(std::move(path), KeyFile::Parse(loaded->bytes, SettingsDialect), std::move(faults),
+    return {SettingsFile(std::move(path), KeyFile::Parse(std::move(loaded->bytes), SettingsDialect), std::move(faults),
                          std::nullopt),
             std::nullopt};
 }

@@ -85,6 +85,29 @@ TEST(KeyFile, RemovesSectionsAndKeys) {
     EXPECT_EQ(file.ReadSectionLines("0019").size(), 0u);
 }
 
+TEST(KeyFile, EditsOfAnyWidthMoveTheLinesAfterThemWhole) {
+    KeyFile file = KeyFile::Parse("[A]\nx=1\r\ny=2\n[B]\r\nx=3");
+    const int edited =
+        file.EditKeyLines([](std::string_view section, std::string_view key, std::string& value) {
+            if (key != "x")
+                return false;
+            value = section == "A" ? std::string("a much longer value") : std::string();
+            return true;
+        });
+    EXPECT_EQ(edited, 2);
+    EXPECT_EQ(file.Serialize(), "[A]\nx=a much longer value\r\ny=2\n[B]\r\nx=");
+    EXPECT_EQ(file.RenameKeyEverywhere("x", "a longer key"), 2);
+    EXPECT_EQ(file.Serialize(), "[A]\na longer key=a much longer value\r\ny=2\n[B]\r\na longer key=");
+    EXPECT_EQ(file.ReadKey("A", "y"), "2");
+    // The unfinished last line goes whole; the next key gets a line end of its own.
+    EXPECT_TRUE(file.RemoveKey("B", "a longer key"));
+    file.WriteKey("B", "z", "4");
+    EXPECT_EQ(file.Serialize(), "[A]\na longer key=a much longer value\r\ny=2\n[B]\r\nz=4\r\n");
+    EXPECT_TRUE(file.RenameSection("A", "Renamed"));
+    EXPECT_TRUE(file.RemoveSection("B"));
+    EXPECT_EQ(file.Serialize(), "[Renamed]\na longer key=a much longer value\r\ny=2\n");
+}
+
 TEST(KeyFile, ReadKeysKeepsTheDefaultsOfMissingKeys) {
     const KeyFile file = KeyFile::Parse(Sample);
     const std::array<std::string_view, 3> keys = {"Bob", "Nobody", "Bob Smith"};
