@@ -1,4 +1,4 @@
-#include "engine/solver.h"
+#include "solver/solve.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,14 +8,29 @@
 
 #include "engine/pairing.h"
 #include "engine/position_state.h"
-#include "engine/solver_estimate.h"
-#include "engine/solver_keys.h"
-#include "engine/solver_moves.h"
-#include "engine/solver_ring_card.h"
-#include "engine/solver_rules.h"
 #include "engine/win_loss.h"
+#include "solver/estimate.h"
+#include "solver/orderer.h"
+#include "solver/position_keys.h"
+#include "solver/ring_card.h"
+#include "solver/search_rules.h"
 
-namespace cw::engine {
+namespace cw::solver {
+
+using engine::CapturePosition;
+using engine::CommandContext;
+using engine::GameFlags;
+using engine::IsGameWon;
+using engine::LeavesAloneForGood;
+using engine::LegalMovesFrom;
+using engine::MoveFinder;
+using engine::Perform;
+using engine::PlayAction;
+using engine::PositionKey;
+using engine::PositionState;
+using engine::RestorePosition;
+using engine::SearchSelectActions;
+using engine::TurnUpActions;
 
 namespace {
 
@@ -126,7 +141,7 @@ private:
     std::optional<std::int32_t> Expand(std::int32_t node, const PositionState& state, CardCode mustUse) {
         ++positions_;
         RestorePosition(game_, state);
-        const solving::Orderer orderer(game_, rules_);
+        const Orderer orderer(game_, rules_);
         // The stock is tried below without asking first whether a click would change anything:
         // a click that changes nothing reaches no new position.
         const MoveFinder moves(game_);
@@ -139,7 +154,7 @@ private:
             legal.push_back(turnUp);
         for (const PlayAction& select : SearchSelectActions(game_))
             legal.push_back(select);
-        const solving::WorthTrying worth = orderer.Select(legal);
+        const WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state); // the orderer reads the table
             const bool aimless = orderer.Aimless(action);
@@ -325,11 +340,11 @@ private:
     CommandContext& context_;
     GameContext& game_;
     bool leavesAimlessOut_;
-    solving::SearchRules rules_;
-    solving::SearchKey key_;
-    solving::Estimate estimate_;
+    SearchRules rules_;
+    SearchKey key_;
+    Estimate estimate_;
     RingCardRule ringCard_;
-    solving::PositionKeySet visited_;
+    PositionKeySet visited_;
     PositionState turned_; // the stock turned to a card, while its moves are tried
     std::vector<SearchNode> nodes_;
     std::vector<OpenPosition> open_;
@@ -518,4 +533,4 @@ const char* VerdictText(Verdict verdict) {
     return "unknown";
 }
 
-} // namespace cw::engine
+} // namespace cw::solver

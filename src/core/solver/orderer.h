@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/legal_actions.h"
-#include "engine/solver_rules.h"
+#include "engine/pile_sequence.h"
+#include "solver/search_rules.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
 
 // The actions of a position worth trying: a safe foundation move alone when there is one.
 struct WorthTrying {
-    std::vector<PlayAction> actions;
+    std::vector<engine::PlayAction> actions;
     bool forced = false;
 };
 
@@ -20,20 +21,19 @@ public:
 
     // Which waiting position goes first is the estimate's business; here only moves that lead
     // nowhere new are dropped, and a card that can go home for good goes alone.
-    WorthTrying Select(const std::vector<PlayAction>& actions) const;
+    WorthTrying Select(const std::vector<engine::PlayAction>& actions) const;
 
-    // A card taken back from a foundation, or a run moved from a face-up card it follows in
-    // sequence to another pile, rarely helps; such moves mostly shuffle equal positions.
-    bool Aimless(const PlayAction& action) const;
+    bool Aimless(const engine::PlayAction& action) const {
+        return engine::IsAimless(game_, rules_.ordered, action);
+    }
 
 private:
-    int RunSize(const PlayAction& action) const;
-    bool Redundant(const PlayAction& action, const std::vector<PlayAction>& kept) const;
-    bool IsForced(const PlayAction& action) const;
+    bool Redundant(const engine::PlayAction& action, const std::vector<engine::PlayAction>& kept) const;
+    bool IsForced(const engine::PlayAction& action) const;
     bool SafeToFoundation(model::CardCode card) const;
 
     const model::GameContext& game_;
     const SearchRules& rules_;
 };
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

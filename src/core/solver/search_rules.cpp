@@ -1,11 +1,16 @@
-#include "engine/solver_rules.h"
+#include "solver/search_rules.h"
 
 #include "engine/build_code_branches.h"
 #include "engine/complete_run.h"
 #include "engine/move_validation.h"
 #include "engine/stock.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
+
+using engine::ReadsPilePlace;
+using engine::StockDealWaitsForFullTableau;
+using engine::StockTurnsAsOneRing;
+namespace StartCode = engine::StartCode;
 
 namespace {
 
@@ -59,13 +64,8 @@ SearchRules::SearchRules(const GameContext& game)
       plainAlternating(PlainAlternating(game)), passesLimited(game.rules.Get(Row::DealCount) != -1),
       stockDealsOnPiles(game.rules.Get(Row::StockClickMode) != 1),
       spacesWaitForStock(StockDealWaitsForFullTableau(game)), ringStock(StockTurnsAsOneRing(game.rules)) {
-    const std::optional<int> finishedRunLink = FinishedRunLink(game);
-    for (int pile = 0; pile < game.table.ActiveCount(PileGroup::Tableau); ++pile) {
-        const PileSequence building{game.rules.Get(Row::TableauDirection, pile),
-                                    game.rules.Get(Row::TableauBuildCode, pile)};
-        tableau.push_back(building);
-        ordered.push_back(finishedRunLink ? PileSequence{building.direction, *finishedRunLink} : building);
-    }
+    tableau = engine::TableauSequences(game);
+    ordered = engine::OrderedSequences(game);
     ringJudgedInPlace = ringStock && EveryPile(game, PileGroup::Reserve, Row::ReserveRule, 0) &&
                         EveryPileWithin(game, PileGroup::Tableau, Row::TableauEmptyRule, StartCode::AnyCard,
                                         model::Rank::King) &&
@@ -73,4 +73,4 @@ SearchRules::SearchRules(const GameContext& game)
                                         StartCode::AnyCard, model::Rank::King);
 }
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/solver_moves.h"
-#include "engine/solver_rules.h"
-#include "fixture.h"
+#include "core/engine/fixture.h"
+#include "solver/orderer.h"
+#include "solver/search_rules.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
 namespace {
 
+using engine::PlayAction;
 using test::Card;
 using test::TableFixture;
 
@@ -82,4 +83,4 @@ TEST(SameSpaces, EmptyPilesWithAPlaceRuleAreAllTried) {
 }
 
 } // namespace
-} // namespace cw::engine::solving
+} // namespace cw::solver
