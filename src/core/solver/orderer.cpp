@@ -96,19 +96,22 @@ bool Orderer::Redundant(const PlayAction& action, const std::vector<PlayAction>&
 }
 
 bool Orderer::IsForced(const PlayAction& action) const {
-    return rules_.buildsDown && rules_.plainBuilding && action.IsMove() &&
-           action.target->group == PileGroup::Foundation && action.source &&
-           action.source->group != PileGroup::Foundation && engine::LiftedCount(game_, action) == 1 &&
-           (SafeToFoundation(action.card) ||
-            (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
+    if (!rules_.homeIsForGood || !action.IsMove() || action.target->group != PileGroup::Foundation ||
+        !action.source || action.source->group == PileGroup::Foundation ||
+        engine::LiftedCount(game_, action) != 1)
+        return false;
+    if (action.source->group == PileGroup::Stock && !rules_.stockTurnsSingly)
+        return false;
+    if (model::RankOf(action.card) <= 2)
+        return true;
+    return rules_.foundationsKeepCards &&
+           (NoCardBuildsOn(action.card) || (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
 }
 
 // No card could ever want to be put on this one: every card that would build on it on the tableau
 // is already on a foundation.
-bool Orderer::SafeToFoundation(CardCode card) const {
+bool Orderer::NoCardBuildsOn(CardCode card) const {
     const int rank = model::RankOf(card);
-    if (rank <= 2)
-        return true;
     const bool bySequence = rules_.uniformTableau && !rules_.tableau.empty();
     for (const PileRef pile : game_.table.ActivePiles()) {
         if (pile.group == PileGroup::Foundation)

@@ -30,7 +30,7 @@ public:
 private:
     bool Redundant(const engine::PlayAction& action, const std::vector<engine::PlayAction>& kept) const;
     bool IsForced(const engine::PlayAction& action) const;
-    bool SafeToFoundation(model::CardCode card) const;
+    bool NoCardBuildsOn(model::CardCode card) const;
 
     const model::GameContext& game_;
     const SearchRules& rules_;
