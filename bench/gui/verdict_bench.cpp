@@ -60,7 +60,7 @@ std::optional<engine::PlayAction> ChooseMove(Program& program, Moves moves, std:
     if (!command.flags.inProgress)
         return std::nullopt;
     if (moves == Moves::AlongTheLine) {
-        const engine::SolveResult* result = program.window->Solver().Result();
+        const solver::SolveResult* result = program.window->Solver().Result();
         if (result && !result->line.empty())
             return result->line.front();
     }

@@ -16,9 +16,9 @@
 
 #include "cli_session.h"
 #include "commands.h"
-#include "engine/solver.h"
 #include "move_file.h"
 #include "quoted.h"
+#include "solver/solve.h"
 
 namespace cw::cli {
 
@@ -30,7 +30,7 @@ struct SolveOptions {
     bool printLine = false;
     bool printStats = false;
     std::optional<int> jobs; // deals solved at once; one per processor when not given
-    engine::SolverLimits limits;
+    solver::SolverLimits limits;
 };
 
 // Bounds that keep a run inside one machine: threads beyond a few hundred only share the same
@@ -114,8 +114,8 @@ int SolveOne(const SolveOptions& options) {
     session.Start(options.positional[0], options.positional[1]);
     if (options.positional.size() > 2)
         PlayMoveFile(session, options.positional[2]);
-    const engine::SolveResult result = engine::Solve(session.Commands(), options.limits);
-    std::cout << engine::VerdictText(result.verdict) << '\n';
+    const solver::SolveResult result = solver::Solve(session.Commands(), options.limits);
+    std::cout << solver::VerdictText(result.verdict) << '\n';
     if (options.printStats)
         std::cerr << result.positions << " positions, "
                   << static_cast<long long>(result.seconds * 1000.0 + 0.5) << " ms\n";
@@ -129,7 +129,7 @@ int SolveOne(const SolveOptions& options) {
 // What a range reports of one deal (its winning line is not kept: a long range would hold them
 // all).
 struct DealOutcome {
-    engine::Verdict verdict = engine::Verdict::Unknown;
+    solver::Verdict verdict = solver::Verdict::Unknown;
     double seconds = 0.0;
     std::int64_t positions = 0;
 };
@@ -197,8 +197,8 @@ private:
                     at = next_++;
                 }
                 session.Start(std::to_string(code_), std::to_string(first_ + at));
-                const engine::SolveResult result =
-                    engine::Solve(session.Commands(), options_.limits, engine::WinningLine::AsFound);
+                const solver::SolveResult result =
+                    solver::Solve(session.Commands(), options_.limits, solver::WinningLine::AsFound);
                 const std::lock_guard lock(mutex_);
                 done_.emplace(at, DealOutcome{result.verdict, result.seconds, result.positions});
                 ready_.notify_all();
@@ -235,7 +235,7 @@ int SolveRange(const SolveOptions& options) {
         static_cast<std::uint64_t>(std::min(options.jobs.value_or(processors), MaxJobs)), count);
     while (sessions.size() < jobs)
         sessions.push_back(Session::Open());
-    std::map<engine::Verdict, std::uint64_t> counts;
+    std::map<solver::Verdict, std::uint64_t> counts;
     double totalSeconds = 0.0;
     std::int64_t totalPositions = 0;
     DealPool(options, code, options.deals->first, count, sessions.size())
@@ -243,14 +243,14 @@ int SolveRange(const SolveOptions& options) {
             ++counts[result.verdict];
             totalSeconds += result.seconds;
             totalPositions += result.positions;
-            std::cout << number << ' ' << engine::VerdictText(result.verdict) << ' '
+            std::cout << number << ' ' << solver::VerdictText(result.verdict) << ' '
                       << static_cast<long long>(result.seconds * 1000.0 + 0.5);
             if (options.printStats)
                 std::cout << ' ' << result.positions;
             std::cout << std::endl;
         });
-    std::cout << "winnable " << counts[engine::Verdict::Winnable] << ", not winnable "
-              << counts[engine::Verdict::NotWinnable] << ", unknown " << counts[engine::Verdict::Unknown]
+    std::cout << "winnable " << counts[solver::Verdict::Winnable] << ", not winnable "
+              << counts[solver::Verdict::NotWinnable] << ", unknown " << counts[solver::Verdict::Unknown]
               << ", total " << static_cast<long long>(totalSeconds * 1000.0 + 0.5) << " ms";
     // Positions, unlike time, come out the same on every machine: what a change to the search is
     // judged by.

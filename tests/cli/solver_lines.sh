@@ -17,7 +17,7 @@ done <<'GAMES'
 0 3
 1 1
 1 4
-11 2
+11 3
 30 4
 285 3
 14 1307
@@ -39,6 +39,10 @@ one=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --jobs 1 | without_times)
 three=$("$cli" solve 1 --deals 1-6 --stats --nodes 50000 --seconds 20 --jobs 3 | without_times)
 [[ "$one" == "$three" && $(echo "$three" | wc -l) -eq 7 ]] ||
   { echo "FAIL: --jobs 3 gave:"; echo "$three"; echo "one at a time:"; echo "$one"; failures=$((failures + 1)); }
+# A game whose columns never build may not send its Aces and Twos home at once: All in a Row's
+# first deals each have a winning line, so none may be called lost.
+rows=$("$cli" solve 124 --deals 1-3 --nodes 20000 | tail -n 1)
+echo "$rows" | grep -q 'not winnable 0,' || { echo "FAIL: All in a Row deals 1-3: $rows"; failures=$((failures + 1)); }
 # The help says what the solver knows that a player does not.
 "$cli" help | grep -q 'face-down cards' || { echo "FAIL: help does not say the solver sees face-down cards"; failures=$((failures + 1)); }
 [[ $failures -eq 0 ]]

@@ -14,12 +14,12 @@
 #include "engine/pickup.h"
 #include "engine/position_state.h"
 #include "engine/scripted_host.h"
-#include "engine/solver_rules.h"
 #include "engine/undo_log.h"
 #include "model/catalogue.h"
 #include "model/game_number.h"
 #include "model/games_dat.h"
 #include "model/piles_in_use.h"
+#include "solver/search_rules.h"
 
 namespace cw {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(CatalogueLifecycle, LegalMovesAreEveryMoveTheFullJudgementAllows) {
 TEST_F(CatalogueLifecycle, RingCardsJudgedWhereTheyLieHaveTheirMovesFromTheWasteTop) {
     int ringGames = 0;
     AtRandomPositions(13, 40, [&](int played) {
-        if (!engine::solving::SearchRules(game).ringJudgedInPlace || played % 5 != 0)
+        if (!solver::SearchRules(game).ringJudgedInPlace || played % 5 != 0)
             return;
         ringGames += played == 0 ? 1 : 0;
         const engine::PositionState before = engine::CapturePosition(game);

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "engine/legal_actions.h"
-#include "engine/solver.h"
 #include "gui_fixture.h"
+#include "solver/solve.h"
 #include "ui/hint_arrow.h"
 #include "ui/solver_watch.h"
 #include "ui/tutor_commands.h"
@@ -14,6 +14,7 @@ using cw::gui::TutorCommands;
 using cw::gui::testing::SaveScreenshot;
 using cw::gui::testing::WindowFixture;
 namespace engine = cw::engine;
+namespace solver = cw::solver;
 
 namespace {
 
@@ -152,9 +153,9 @@ void SolverHelpTest::theDemoWinsADealTheSolverWins() {
     QFETCH(QString, number);
     WindowFixture fixture;
     fixture.Deal(code, number.toStdString());
-    const engine::SolveResult* verdict = fixture.Window().Solver().WaitForResult(SearchMilliseconds);
+    const solver::SolveResult* verdict = fixture.Window().Solver().WaitForResult(SearchMilliseconds);
     QVERIFY(verdict);
-    QVERIFY2(verdict->verdict == engine::Verdict::Winnable, engine::VerdictText(verdict->verdict));
+    QVERIFY2(verdict->verdict == solver::Verdict::Winnable, solver::VerdictText(verdict->verdict));
     TutorCommands& tutor = fixture.Window().Tutor();
     tutor.SetDemoStep(1);
     fixture.Window().Action("mnuDemo")->trigger();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/solver_rules.h"
+#include "engine/pile_sequence.h"
 #include "model/rule_rows.h"
 
 namespace cw::engine {
@@ -43,8 +43,8 @@ bool IsCompleteRun(const GameContext& game, int foundationCode, std::span<const 
     if (!BuildCode::TakesCompleteRuns(foundationCode) ||
         cards.size() != static_cast<size_t>(CompleteRunLength))
         return false;
-    const solving::PileSequence link{model::Direction::Down,
-                                     LinkCode(foundationCode, game.rules.Get(Row::SuitsInPlay))};
+    const PileSequence link{model::Direction::Down,
+                            LinkCode(foundationCode, game.rules.Get(Row::SuitsInPlay))};
     for (size_t i = 0; i < cards.size(); ++i) {
         const CardCode card = cards[i];
         if (!model::IsRealCard(card) || model::IsJoker(card) || game.table.IsFaceDown(card))

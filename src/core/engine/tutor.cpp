@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/solver_moves.h"
-#include "engine/solver_rules.h"
+#include "engine/pile_sequence.h"
 
 namespace cw::engine {
 
@@ -45,10 +44,10 @@ std::optional<PlayAction> FirstUseful(CommandContext& context, const TutorMemory
         actions.push_back(turnUp);
     std::stable_sort(actions.begin(), actions.end(),
                      [](const PlayAction& a, const PlayAction& b) { return Rank(a) < Rank(b); });
-    const solving::SearchRules rules(game);
-    const solving::Orderer orderer(game, rules);
+    const std::vector<PileSequence> ordered = OrderedSequences(game);
     for (const PlayAction& action : actions) {
-        if (!orderer.Aimless(action) && !MovesWholePileToEmpty(game, action) && !memory.Recalls(action))
+        if (!IsAimless(game, ordered, action) && !MovesWholePileToEmpty(game, action) &&
+            !memory.Recalls(action))
             return action;
     }
     if (!memory.Recalls(PlayAction{}) && StockClickChangesTable(context))

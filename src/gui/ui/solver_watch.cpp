@@ -11,7 +11,7 @@ namespace cw::gui {
 namespace {
 
 // Enough for most deals that can be decided at all, and a bound on the memory a search holds.
-constexpr engine::SolverLimits WindowLimits{100'000, 10.0, nullptr};
+constexpr solver::SolverLimits WindowLimits{100'000, 10.0, nullptr};
 
 } // namespace
 
@@ -22,13 +22,13 @@ struct SolverWatch::Job {
     std::jthread thread;
 };
 
-QString VerdictStatusText(engine::Verdict verdict) {
+QString VerdictStatusText(solver::Verdict verdict) {
     switch (verdict) {
-    case engine::Verdict::Winnable:
+    case solver::Verdict::Winnable:
         return SolverWatch::WinnableText;
-    case engine::Verdict::NotWinnable:
+    case solver::Verdict::NotWinnable:
         return SolverWatch::NotWinnableText;
-    case engine::Verdict::Unknown:
+    case solver::Verdict::Unknown:
         break;
     }
     return SolverWatch::UnknownText;
@@ -83,10 +83,10 @@ void SolverWatch::Start() {
     started->id = ++lastJobId_;
     const std::uint64_t id = started->id;
     auto game = std::make_shared<engine::DetachedGame>(context_);
-    engine::SolverLimits limits = limits_;
+    solver::SolverLimits limits = limits_;
     limits.cancel = &started->cancel;
     started->thread = std::jthread([this, started, id, game, limits] {
-        const engine::SolveResult result = engine::Solve(game->Commands(), limits);
+        const solver::SolveResult result = solver::Solve(game->Commands(), limits);
         started->ended = true;
         QMetaObject::invokeMethod(
             this, [this, id, result] { Finished(id, result); }, Qt::QueuedConnection);
@@ -102,7 +102,7 @@ void SolverWatch::CancelRunning() {
     running_ = nullptr;
 }
 
-void SolverWatch::Finished(std::uint64_t id, const engine::SolveResult& result) {
+void SolverWatch::Finished(std::uint64_t id, const solver::SolveResult& result) {
     // A cancelled search may already be gone: it is known by its number, never by its address.
     const bool current = running_ && running_->id == id;
     if (current) {
@@ -119,11 +119,11 @@ void SolverWatch::ReapFinished() {
     jobs_.remove_if([this](const std::unique_ptr<Job>& job) { return job->ended && job.get() != running_; });
 }
 
-const engine::SolveResult* SolverWatch::Result() const {
+const solver::SolveResult* SolverWatch::Result() const {
     return result_ ? &*result_ : nullptr;
 }
 
-const engine::SolveResult* SolverWatch::WaitForResult(int milliseconds) {
+const solver::SolveResult* SolverWatch::WaitForResult(int milliseconds) {
     Refresh();
     if (Searching()) {
         QEventLoop loop;

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "engine/command_context.h"
-#include "engine/solver.h"
+#include "solver/solve.h"
 
 namespace cw::gui {
 
@@ -36,17 +36,17 @@ public:
     void PositionMayHaveChanged();
     // Looks at the position now; a new one starts its search.
     void Refresh();
-    void SetLimits(const engine::SolverLimits& limits) { limits_ = limits; }
+    void SetLimits(const solver::SolverLimits& limits) { limits_ = limits; }
 
     bool Searching() const { return running_ != nullptr; }
     // Searches not yet ended, cancelled ones included.
     int SearchesInFlight() const { return static_cast<int>(jobs_.size()); }
     // The search's result for the position in play, once it ended.
-    const engine::SolveResult* Result() const;
+    const solver::SolveResult* Result() const;
     QString Text() const { return text_; }
     // Lets the window's events run until the verdict of the position in play is known, for at most
     // so many milliseconds; the result then, if any.
-    const engine::SolveResult* WaitForResult(int milliseconds);
+    const solver::SolveResult* WaitForResult(int milliseconds);
 
 Q_SIGNALS:
     void TextChanged(const QString& text);
@@ -59,21 +59,21 @@ private:
     std::size_t KeyOfPosition() const;
     void Start();
     void CancelRunning();
-    void Finished(std::uint64_t id, const engine::SolveResult& result);
+    void Finished(std::uint64_t id, const solver::SolveResult& result);
     void ReapFinished();
     void SetText(const QString& text);
 
     engine::CommandContext& context_;
-    engine::SolverLimits limits_;
+    solver::SolverLimits limits_;
     QTimer settle_;
     std::list<std::unique_ptr<Job>> jobs_; // the running search and cancelled ones still ending
     Job* running_ = nullptr;
     std::uint64_t lastJobId_ = 0;
     std::optional<std::size_t> key_; // the position last looked at; none without a game
-    std::optional<engine::SolveResult> result_;
+    std::optional<solver::SolveResult> result_;
     QString text_;
 };
 
-QString VerdictStatusText(engine::Verdict verdict);
+QString VerdictStatusText(solver::Verdict verdict);
 
 } // namespace cw::gui

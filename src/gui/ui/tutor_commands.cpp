@@ -62,8 +62,8 @@ std::optional<engine::PlayAction> TutorCommands::NextMove() {
     if (lineKey_ == engine::PositionKey(context_.game) && lineAt_ < line_.size())
         return line_[lineAt_];
     lineKey_.reset();
-    const engine::SolveResult* result = solver_.WaitForResult(SolverWaitMilliseconds);
-    if (result && result->verdict == engine::Verdict::Winnable && !result->line.empty()) {
+    const solver::SolveResult* result = solver_.WaitForResult(SolverWaitMilliseconds);
+    if (result && result->verdict == solver::Verdict::Winnable && !result->line.empty()) {
         line_ = result->line;
         lineAt_ = 0;
         lineKey_ = engine::PositionKey(context_.game);

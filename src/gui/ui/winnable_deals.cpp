@@ -1,7 +1,7 @@
 #include "ui/winnable_deals.h"
 
 #include "engine/detached_game.h"
-#include "engine/solver.h"
+#include "solver/solve.h"
 
 namespace cw::gui {
 
@@ -21,10 +21,10 @@ bool WinnableDeals::ProvenWinnable() {
     engine::CommandContext& commands = copy.Commands();
     commands.flags.inProgress = true;
     game.mainGame.SetSlot(model::MainGameSlot::PlayState, model::PlayState::Normal);
-    engine::SolverLimits limits;
+    solver::SolverLimits limits;
     limits.maxPositions = PositionsPerDeal;
     limits.maxSeconds = SecondsPerDeal;
-    return engine::Solve(commands, limits, engine::WinningLine::AsFound).verdict == engine::Verdict::Winnable;
+    return solver::Solve(commands, limits, solver::WinningLine::AsFound).verdict == solver::Verdict::Winnable;
 }
 
 void WinnableDeals::NewGameNumber(model::GameContext& game) {

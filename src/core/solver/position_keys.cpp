@@ -1,4 +1,4 @@
-#include "engine/solver_keys.h"
+#include "solver/position_keys.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,13 @@
 #include "engine/position_state.h"
 #include "engine/stock.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
+
+using engine::LikePilesInterchangeable;
+using engine::PositionKey;
+using engine::PositionKeyOf;
+using engine::SelectsCards;
+using engine::StockTurnsAsOneRing;
 
 namespace {
 
@@ -147,4 +153,4 @@ std::size_t SearchKey::operator()(const model::GameContext& game) {
     return PositionKeyOf(game, hash);
 }
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

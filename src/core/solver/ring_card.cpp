@@ -1,8 +1,11 @@
-#include "engine/solver_ring_card.h"
+#include "solver/ring_card.h"
 
 #include "engine/stock.h"
 
-namespace cw::engine {
+namespace cw::solver {
+
+using engine::PlayAction;
+using engine::StockTurnsAsOneRing;
 
 using model::CardCode;
 using model::GameContext;
@@ -26,4 +29,4 @@ bool RingCardRule::WasUsed(const GameContext& game, PileRef pile, CardCode card)
     return game.table.PileOf(card) != pile || game.table.piles.Top(pile) != card;
 }
 
-} // namespace cw::engine
+} // namespace cw::solver

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "core/engine/fixture.h"
 #include "engine/clock.h"
 #include "engine/command_context.h"
 #include "engine/quiet_host.h"
-#include "engine/solver.h"
-#include "engine/solver_ring_card.h"
-#include "fixture.h"
+#include "solver/ring_card.h"
+#include "solver/solve.h"
 
-namespace cw::engine {
+namespace cw::solver {
 namespace {
 
+using engine::CommandContext;
+using engine::ManualClock;
+using engine::PlayAction;
+using engine::QuietHost;
 using test::Card;
 using test::TableFixture;
 namespace Row = model::Row;
@@ -40,11 +44,13 @@ TEST(RingCardRule, AStockCardLaidOnTheTableauMustTakeACardNext) {
     TableFixture ring = StockChain(-1);
     const RingCardRule rule(ring.context);
     EXPECT_EQ(rule.CardToUse(Move("8H", model::Waste(), model::Tableau(0))), Card("8H"));
-    EXPECT_EQ(rule.CardToUse(Move("8H", model::Waste(), model::Foundation(0))), std::nullopt) << "home is progress";
+    EXPECT_EQ(rule.CardToUse(Move("8H", model::Waste(), model::Foundation(0))), std::nullopt)
+        << "home is progress";
     EXPECT_EQ(rule.CardToUse(Move("6D", model::Tableau(1), model::Tableau(0))), std::nullopt)
         << "a tableau card is not in the ring";
     TableFixture twoPasses = StockChain(2);
-    EXPECT_EQ(RingCardRule(twoPasses.context).CardToUse(Move("8H", model::Waste(), model::Tableau(0))), std::nullopt)
+    EXPECT_EQ(RingCardRule(twoPasses.context).CardToUse(Move("8H", model::Waste(), model::Tableau(0))),
+              std::nullopt)
         << "with passes counted, a card left in the stock may be out of reach later";
 }
 
@@ -53,8 +59,10 @@ TEST(RingCardRule, KnowsWhenACardWasUsed) {
     fixture.Tableau(1, "9S 8H");
     const model::GameContext& game = fixture.context;
     EXPECT_TRUE(RingCardRule::MoveUses(game, Move("7C", model::Waste(), model::Tableau(0)), Card("8H")));
-    EXPECT_TRUE(RingCardRule::MoveUses(game, Move("8H", model::Tableau(0), model::Foundation(0)), Card("8H")));
-    EXPECT_FALSE(RingCardRule::MoveUses(game, Move("6D", model::Tableau(1), model::Foundation(1)), Card("8H")));
+    EXPECT_TRUE(
+        RingCardRule::MoveUses(game, Move("8H", model::Tableau(0), model::Foundation(0)), Card("8H")));
+    EXPECT_FALSE(
+        RingCardRule::MoveUses(game, Move("6D", model::Tableau(1), model::Foundation(1)), Card("8H")));
     EXPECT_FALSE(RingCardRule::WasUsed(game, model::Tableau(0), Card("8H")));
     fixture.Tableau(1, "9S 8H 7C");
     EXPECT_TRUE(RingCardRule::WasUsed(game, model::Tableau(0), Card("8H")));
@@ -71,4 +79,4 @@ TEST(RingCardRule, TheSolverStillLaysAChainOfStockCards) {
 }
 
 } // namespace
-} // namespace cw::engine
+} // namespace cw::solver

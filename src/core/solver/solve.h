@@ -7,7 +7,7 @@
 #include "engine/command_context.h"
 #include "engine/legal_actions.h"
 
-namespace cw::engine {
+namespace cw::solver {
 
 // How far a search may go before it gives up with an unknown verdict.
 struct SolverLimits {
@@ -21,8 +21,8 @@ enum class Verdict { Winnable, NotWinnable, Unknown };
 
 struct SolveResult {
     Verdict verdict = Verdict::Unknown;
-    std::vector<PlayAction> line; // the winning actions from the position searched
-    std::int64_t positions = 0;   // distinct positions expanded
+    std::vector<engine::PlayAction> line; // the winning actions from the position searched
+    std::int64_t positions = 0;           // distinct positions expanded
     double seconds = 0.0;
 };
 
@@ -33,10 +33,10 @@ enum class WinningLine { Shortened, AsFound };
 // Searches the position of the game in play for a win, through the same judgement and executor as
 // play. Like the solvers of other patience programs it knows the face-down cards and the stock
 // order. The game context is left as it was.
-SolveResult Solve(CommandContext& context, const SolverLimits& limits,
+SolveResult Solve(engine::CommandContext& context, const SolverLimits& limits,
                   WinningLine wanted = WinningLine::Shortened);
 
 // "winnable", "not winnable", "unknown".
 const char* VerdictText(Verdict verdict);
 
-} // namespace cw::engine
+} // namespace cw::solver

@@ -1,4 +1,4 @@
-#include "engine/solver_moves.h"
+#include "solver/orderer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,10 @@
 
 #include "engine/build_code_branches.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
+
+using engine::PlayAction;
+using engine::ReadsPilePlace;
 
 namespace {
 
@@ -76,34 +79,14 @@ WorthTrying Orderer::Select(const std::vector<PlayAction>& actions) const {
     return worth;
 }
 
-bool Orderer::Aimless(const PlayAction& action) const {
-    if (action.IsMove() && action.source && action.source->group == PileGroup::Foundation)
-        return true;
-    if (!action.IsMove() || !action.source || action.source->group != PileGroup::Tableau ||
-        action.target->group == PileGroup::Foundation)
-        return false;
-    const auto cards = game_.table.piles.Cards(*action.source);
-    const int below = static_cast<int>(cards.size()) - RunSize(action) - 1;
-    if (below < 0)
-        return false;
-    const CardCode beneath = cards[static_cast<size_t>(below)];
-    return !game_.table.IsFaceDown(beneath) &&
-           rules_.ordered[static_cast<size_t>(action.source->slot)].Holds(beneath, action.card);
-}
-
-int Orderer::RunSize(const PlayAction& action) const {
-    const auto cards = game_.table.piles.Cards(*action.source);
-    const auto at = std::find(cards.begin(), cards.end(), action.card);
-    return static_cast<int>(cards.end() - at);
-}
-
 // Moves that lead where another listed move already leads: a whole pile onto an empty pile of the
 // same kind, or the same card onto a second empty pile that behaves like the first.
 bool Orderer::Redundant(const PlayAction& action, const std::vector<PlayAction>& kept) const {
     const auto targetEmpty = [&](const PlayAction& move) { return game_.table.piles.Empty(*move.target); };
     if (!action.IsMove() || !targetEmpty(action))
         return false;
-    const bool liftsWholePile = action.source && RunSize(action) == game_.table.piles.Size(*action.source);
+    const bool liftsWholePile =
+        action.source && engine::LiftedCount(game_, action) == game_.table.piles.Size(*action.source);
     if (liftsWholePile && SameRules(game_, *action.source, *action.target))
         return true;
     return std::any_of(kept.begin(), kept.end(), [&](const PlayAction& other) {
@@ -113,19 +96,22 @@ bool Orderer::Redundant(const PlayAction& action, const std::vector<PlayAction>&
 }
 
 bool Orderer::IsForced(const PlayAction& action) const {
-    return rules_.buildsDown && rules_.plainBuilding && action.IsMove() &&
-           action.target->group == PileGroup::Foundation && action.source &&
-           action.source->group != PileGroup::Foundation && RunSize(action) == 1 &&
-           (SafeToFoundation(action.card) ||
-            (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
+    if (!rules_.homeIsForGood || !action.IsMove() || action.target->group != PileGroup::Foundation ||
+        !action.source || action.source->group == PileGroup::Foundation ||
+        engine::LiftedCount(game_, action) != 1)
+        return false;
+    if (action.source->group == PileGroup::Stock && !rules_.stockTurnsSingly)
+        return false;
+    if (model::RankOf(action.card) <= 2)
+        return true;
+    return rules_.foundationsKeepCards &&
+           (NoCardBuildsOn(action.card) || (rules_.plainAlternating && NobodyWillWantIt(game_, action.card)));
 }
 
 // No card could ever want to be put on this one: every card that would build on it on the tableau
 // is already on a foundation.
-bool Orderer::SafeToFoundation(CardCode card) const {
+bool Orderer::NoCardBuildsOn(CardCode card) const {
     const int rank = model::RankOf(card);
-    if (rank <= 2)
-        return true;
     const bool bySequence = rules_.uniformTableau && !rules_.tableau.empty();
     for (const PileRef pile : game_.table.ActivePiles()) {
         if (pile.group == PileGroup::Foundation)
@@ -140,4 +126,4 @@ bool Orderer::SafeToFoundation(CardCode card) const {
     return true;
 }
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/solver_rules.h"
+#include "solver/search_rules.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
 
 // How far a position looks from a win: cards still to go to the foundations, face-down cards,
 // cards lying on a lower card (which must leave first) and cards out of sequence count against
@@ -29,4 +29,4 @@ private:
     const SearchRules& rules_;
 };
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

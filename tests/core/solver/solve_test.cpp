@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/engine/fixture.h"
 #include "engine/clock.h"
 #include "engine/command_context.h"
 #include "engine/quiet_host.h"
-#include "engine/solver.h"
-#include "fixture.h"
+#include "solver/solve.h"
 
-namespace cw::engine {
+namespace cw::solver {
 namespace {
 
+using engine::CommandContext;
+using engine::ManualClock;
+using engine::PlayAction;
+using engine::QuietHost;
 using test::Card;
 using test::TableFixture;
 namespace Row = model::Row;
@@ -97,4 +101,4 @@ TEST(Solver, CountsFreeCellsThatDifferOnlyInOrderOnce) {
 }
 
 } // namespace
-} // namespace cw::engine
+} // namespace cw::solver

@@ -1,10 +1,13 @@
-#include "engine/solver_estimate.h"
+#include "solver/estimate.h"
 
 #include "engine/pairing.h"
 
 #include <algorithm>
 
-namespace cw::engine::solving {
+namespace cw::solver {
+
+using engine::PileSequence;
+using engine::SelectsCards;
 
 namespace {
 constexpr int StockTurnsOntoFoundation = 2; // StockClickMode
@@ -66,4 +69,4 @@ int Estimate::PileDistance(const model::GameContext& game, PileRef pile, const F
     return distance;
 }
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

@@ -5,7 +5,7 @@
 #include "engine/legal_actions.h"
 #include "model/game_context.h"
 
-namespace cw::engine {
+namespace cw::solver {
 
 // Where the stock turns one card at a time through unlimited passes, every stock card is within
 // reach at any time, so a stock card laid on the tableau gains nothing until a card is laid on it:
@@ -19,10 +19,11 @@ public:
     explicit RingCardRule(const model::GameContext& game);
 
     // The card the move after `action` must use, judged before `action` is carried out.
-    std::optional<model::CardCode> CardToUse(const PlayAction& action) const;
+    std::optional<model::CardCode> CardToUse(const engine::PlayAction& action) const;
 
     // Whether the move `action`, not yet carried out, takes `card` away or puts a card on it.
-    static bool MoveUses(const model::GameContext& game, const PlayAction& action, model::CardCode card);
+    static bool MoveUses(const model::GameContext& game, const engine::PlayAction& action,
+                         model::CardCode card);
     // Whether `card`, the top card of `pile` before some action, has since moved or been covered.
     static bool WasUsed(const model::GameContext& game, model::PileRef pile, model::CardCode card);
 
@@ -30,4 +31,4 @@ private:
     bool applies_;
 };
 
-} // namespace cw::engine
+} // namespace cw::solver

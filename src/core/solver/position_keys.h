@@ -7,7 +7,7 @@
 
 #include "model/game_context.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
 
 // The keys of the positions seen: open addressing in one array, as a node-based set spends most of
 // a search on allocation and cache misses.
@@ -43,4 +43,4 @@ private:
     std::vector<std::uint64_t> pileHashes_;
 };
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

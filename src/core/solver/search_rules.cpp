@@ -1,11 +1,19 @@
-#include "engine/solver_rules.h"
+#include "solver/search_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 #include "engine/build_code_branches.h"
 #include "engine/complete_run.h"
 #include "engine/move_validation.h"
 #include "engine/stock.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
+
+using engine::ReadsPilePlace;
+using engine::StockDealWaitsForFullTableau;
+using engine::StockTurnsAsOneRing;
+namespace StartCode = engine::StartCode;
 
 namespace {
 
@@ -30,12 +38,35 @@ bool EveryPileWithin(const GameContext& game, PileGroup group, int block, int lo
     return true;
 }
 
-bool NoSpecialTableauCode(const GameContext& game) {
-    for (int slot = 0; slot < game.table.ActiveCount(PileGroup::Tableau); ++slot) {
-        if (ReadsPilePlace(game.rules.Get(Row::TableauBuildCode, slot)))
+bool EveryPileIn(const GameContext& game, PileGroup group, int block, std::initializer_list<int> values) {
+    for (int slot = 0; slot < game.table.ActiveCount(group); ++slot) {
+        if (std::find(values.begin(), values.end(), game.rules.Get(block, slot)) == values.end())
             return false;
     }
     return true;
+}
+
+bool NoneOf(const GameContext& game, std::initializer_list<int> rows) {
+    return std::all_of(rows.begin(), rows.end(), [&](int row) { return game.rules.Get(row) == 0; });
+}
+
+bool HomeIsForGood(const GameContext& game) {
+    namespace BuildCode = model::BuildCode;
+    const bool foundationsPlain =
+        EveryPile(game, PileGroup::Foundation, Row::FoundationStartRank, model::Rank::Ace) &&
+        EveryPile(game, PileGroup::Foundation, Row::FoundationDirection, model::Direction::Up) &&
+        EveryPile(game, PileGroup::Foundation, Row::FoundationBuildCode, BuildCode::InSuit);
+    const bool tableauBuildsDown =
+        EveryPile(game, PileGroup::Tableau, Row::TableauDirection, model::Direction::Down) &&
+        EveryPile(game, PileGroup::Tableau, Row::TableauWrap, 0) &&
+        EveryPileIn(
+            game, PileGroup::Tableau, Row::TableauBuildCode,
+            {BuildCode::InSuit, BuildCode::SameColour, BuildCode::AnySuit, BuildCode::AlternateColours});
+    return foundationsPlain && tableauBuildsDown && !StockDealWaitsForFullTableau(game) &&
+           NoneOf(game, {Row::SpecialGameCode, Row::SpecialRules, Row::JokersIncluded, Row::JokerCount,
+                         Row::RedealMode, Row::AutoFillMode, Row::AutoFillTableau,
+                         Row::TableauToFoundationFirst, Row::StockFirstRule}) &&
+           game.rules.Get(Row::GridRows) <= 0;
 }
 
 bool PlainAlternating(const GameContext& game) {
@@ -52,20 +83,15 @@ bool PlainAlternating(const GameContext& game) {
 } // namespace
 
 SearchRules::SearchRules(const GameContext& game)
-    : buildsDown(EveryPile(game, PileGroup::Tableau, Row::TableauDirection, model::Direction::Down)),
-      plainBuilding(NoSpecialTableauCode(game)),
+    : homeIsForGood(HomeIsForGood(game)), foundationsKeepCards(game.rules.Get(Row::FoundationMove) == 0),
       uniformTableau(EveryPile(game, PileGroup::Tableau, Row::TableauBuildCode,
                                game.rules.Get(Row::TableauBuildCode, 0))),
-      plainAlternating(PlainAlternating(game)), passesLimited(game.rules.Get(Row::DealCount) != -1),
+      stockTurnsSingly(game.rules.Get(Row::TurnCount) == 1), plainAlternating(PlainAlternating(game)),
+      passesLimited(game.rules.Get(Row::DealCount) != -1),
       stockDealsOnPiles(game.rules.Get(Row::StockClickMode) != 1),
       spacesWaitForStock(StockDealWaitsForFullTableau(game)), ringStock(StockTurnsAsOneRing(game.rules)) {
-    const std::optional<int> finishedRunLink = FinishedRunLink(game);
-    for (int pile = 0; pile < game.table.ActiveCount(PileGroup::Tableau); ++pile) {
-        const PileSequence building{game.rules.Get(Row::TableauDirection, pile),
-                                    game.rules.Get(Row::TableauBuildCode, pile)};
-        tableau.push_back(building);
-        ordered.push_back(finishedRunLink ? PileSequence{building.direction, *finishedRunLink} : building);
-    }
+    tableau = engine::TableauSequences(game);
+    ordered = engine::OrderedSequences(game);
     ringJudgedInPlace = ringStock && EveryPile(game, PileGroup::Reserve, Row::ReserveRule, 0) &&
                         EveryPileWithin(game, PileGroup::Tableau, Row::TableauEmptyRule, StartCode::AnyCard,
                                         model::Rank::King) &&
@@ -73,4 +99,4 @@ SearchRules::SearchRules(const GameContext& game)
                                         StartCode::AnyCard, model::Rank::King);
 }
 
-} // namespace cw::engine::solving
+} // namespace cw::solver

@@ -1,4 +1,4 @@
-#include "engine/solver.h"
+#include "solver/solve.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,14 +8,29 @@
 
 #include "engine/pairing.h"
 #include "engine/position_state.h"
-#include "engine/solver_estimate.h"
-#include "engine/solver_keys.h"
-#include "engine/solver_moves.h"
-#include "engine/solver_ring_card.h"
-#include "engine/solver_rules.h"
 #include "engine/win_loss.h"
+#include "solver/estimate.h"
+#include "solver/orderer.h"
+#include "solver/position_keys.h"
+#include "solver/ring_card.h"
+#include "solver/search_rules.h"
 
-namespace cw::engine {
+namespace cw::solver {
+
+using engine::CapturePosition;
+using engine::CommandContext;
+using engine::GameFlags;
+using engine::IsGameWon;
+using engine::LeavesAloneForGood;
+using engine::LegalMovesFrom;
+using engine::MoveFinder;
+using engine::Perform;
+using engine::PlayAction;
+using engine::PositionKey;
+using engine::PositionState;
+using engine::RestorePosition;
+using engine::SearchSelectActions;
+using engine::TurnUpActions;
 
 namespace {
 
@@ -35,21 +50,25 @@ struct SearchNode {
     int depth = 0;
 };
 
-// A position waiting to be expanded; its state lies in the search's store.
+// A position waiting to be expanded. Its own state is not kept: the state of the position it was
+// reached from lies in the search's store, shared by its siblings, and the step is played again
+// when it is expanded. Copying every child's whole table would cost most of a search.
 struct OpenPosition {
     int distance = 0;
     std::int32_t node = 0;
-    std::int32_t state = 0;
+    std::int32_t parentState = 0;           // for the start, its own state
     CardCode mustUse = model::Card::NoCard; // the card the next move must use (`RingCardRule`)
 };
 
-// The states of the waiting positions. A state given back is written over by the next one kept,
-// reusing its memory: a search would otherwise spend much of its time allocating.
+// The states of the positions whose children wait, each with the number of children that still
+// need it. A state no longer needed is written over by the next one kept, reusing its memory: a
+// search would otherwise spend much of its time allocating.
 class StateStore {
 public:
     std::int32_t Keep(const model::GameContext& game) {
         if (free_.empty()) {
             states_.emplace_back();
+            users_.push_back(0);
             free_.push_back(static_cast<std::int32_t>(states_.size() - 1));
         }
         const std::int32_t index = free_.back();
@@ -58,10 +77,16 @@ public:
         return index;
     }
     const PositionState& operator[](std::int32_t index) const { return states_[static_cast<size_t>(index)]; }
-    void GiveBack(std::int32_t index) { free_.push_back(index); }
+    void Use(std::int32_t index) { ++users_[static_cast<size_t>(index)]; }
+    // One user fewer; the state is given back when none is left.
+    void Release(std::int32_t index) {
+        if (--users_[static_cast<size_t>(index)] == 0)
+            free_.push_back(index);
+    }
 
 private:
     std::deque<PositionState> states_; // a deque, so that a state stays put while others are added
+    std::vector<int> users_;
     std::vector<std::int32_t> free_;
 };
 
@@ -88,6 +113,7 @@ public:
     void Begin() {
         visited_.Insert(key_(game_));
         nodes_.push_back({});
+        expanding_ = states_.Keep(game_);
         Push(0, estimate_.Distance(game_), model::Card::NoCard);
     }
 
@@ -98,8 +124,14 @@ public:
         std::pop_heap(open_.begin(), open_.end(), ExpandLater);
         const OpenPosition next = open_.back();
         open_.pop_back();
-        const std::optional<std::int32_t> won = Expand(next.node, states_[next.state], next.mustUse);
-        states_.GiveBack(next.state);
+        RestorePosition(game_, states_[next.parentState]);
+        if (next.node != 0)
+            Replay(nodes_[static_cast<size_t>(next.node)]);
+        states_.Release(next.parentState);
+        expanding_ = states_.Keep(game_);
+        states_.Use(expanding_);
+        const std::optional<std::int32_t> won = Expand(next.node, states_[expanding_], next.mustUse);
+        states_.Release(expanding_);
         if (!won)
             return Step::Going;
         won_ = *won;
@@ -115,9 +147,17 @@ public:
     bool MetAimlessMove() const { return metAimless_; }
 
 private:
-    // Queues the position in the game context.
+    // The step that reached a node, played again from the position it was reached from.
+    void Replay(const SearchNode& reached) {
+        for (int click = 0; click < reached.stockClicksBefore; ++click)
+            Perform(context_, PlayAction{});
+        Perform(context_, reached.action);
+    }
+
+    // Queues a child of the position being expanded.
     void Push(std::int32_t node, int distance, CardCode mustUse) {
-        open_.push_back({distance, node, states_.Keep(game_), mustUse});
+        states_.Use(expanding_);
+        open_.push_back({distance, node, expanding_, mustUse});
         std::push_heap(open_.begin(), open_.end(), ExpandLater);
     }
 
@@ -126,7 +166,7 @@ private:
     std::optional<std::int32_t> Expand(std::int32_t node, const PositionState& state, CardCode mustUse) {
         ++positions_;
         RestorePosition(game_, state);
-        const solving::Orderer orderer(game_, rules_);
+        const Orderer orderer(game_, rules_);
         // The stock is tried below without asking first whether a click would change anything:
         // a click that changes nothing reaches no new position.
         const MoveFinder moves(game_);
@@ -139,7 +179,7 @@ private:
             legal.push_back(turnUp);
         for (const PlayAction& select : SearchSelectActions(game_))
             legal.push_back(select);
-        const solving::WorthTrying worth = orderer.Select(legal);
+        const WorthTrying worth = orderer.Select(legal);
         for (const PlayAction& action : worth.actions) {
             RestorePosition(game_, state); // the orderer reads the table
             const bool aimless = orderer.Aimless(action);
@@ -325,15 +365,16 @@ private:
     CommandContext& context_;
     GameContext& game_;
     bool leavesAimlessOut_;
-    solving::SearchRules rules_;
-    solving::SearchKey key_;
-    solving::Estimate estimate_;
+    SearchRules rules_;
+    SearchKey key_;
+    Estimate estimate_;
     RingCardRule ringCard_;
-    solving::PositionKeySet visited_;
+    PositionKeySet visited_;
     PositionState turned_; // the stock turned to a card, while its moves are tried
     std::vector<SearchNode> nodes_;
     std::vector<OpenPosition> open_;
     StateStore states_;
+    std::int32_t expanding_ = 0; // the state of the position being expanded
     std::int64_t positions_ = 0;
     std::int32_t won_ = 0;
     bool metAimless_ = false;
@@ -518,4 +559,4 @@ const char* VerdictText(Verdict verdict) {
     return "unknown";
 }
 
-} // namespace cw::engine
+} // namespace cw::solver

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/solver_moves.h"
-#include "engine/solver_rules.h"
-#include "fixture.h"
+#include "core/engine/fixture.h"
+#include "solver/orderer.h"
+#include "solver/search_rules.h"
 
-namespace cw::engine::solving {
+namespace cw::solver {
 namespace {
 
+using engine::PlayAction;
 using test::Card;
 using test::TableFixture;
 
@@ -69,6 +70,45 @@ TEST(SafeMoveHome, NeverForcedWhereTheTableauHasARuleOfItsOwn) {
     }
 }
 
+// A card goes home alone only where going home can never cost a win: not from a waste that turns
+// three cards at a time (the turns after it would show other cards), and where cards come back from
+// the foundations only an Ace or a Two.
+TEST(SafeMoveHome, OnlyWhereGoingHomeCannotCostAWin) {
+    struct Case {
+        const char* why;
+        int turnCount;
+        int foundationMove;
+        const char* card;
+        bool fromWaste;
+        bool forced;
+    };
+    const Case cases[] = {
+        {"a Two from the tableau", 1, 0, "2H", false, true},
+        {"a Two from a waste turned one at a time", 1, 0, "2H", true, true},
+        {"a Two from a waste turned three at a time", 3, 0, "2H", true, false},
+        {"a Two where cards come back from home", 1, 1, "2H", false, true},
+        {"a Five no card builds on", 1, 0, "5D", false, true},
+        {"the same Five where cards come back from home", 1, 1, "5D", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TableFixture fixture(4, 2, 0);
+        fixture.Rule(model::Row::TurnCount, c.turnCount)
+            .Rule(model::Row::FoundationMove, c.foundationMove)
+            .Foundation(1, "AH")
+            .Foundation(2, "AD 2D 3D 4D")
+            .Foundation(3, "AC 2C 3C 4C")
+            .Foundation(4, "AS 2S 3S 4S")
+            .Tableau(2, "KS");
+        const model::PileRef source = c.fromWaste ? model::Waste() : model::Tableau(0);
+        fixture.Pile(source, c.card);
+        const SearchRules rules(fixture.context);
+        const model::PileRef home = model::Foundation(Card(c.card) == Card("2H") ? 0 : 1);
+        const PlayAction move{PlayAction::Kind::Move, Card(c.card), home, source};
+        EXPECT_EQ(Orderer(fixture.context, rules).Select({move}).forced, c.forced);
+    }
+}
+
 TEST(SameSpaces, EmptyPilesWithAPlaceRuleAreAllTried) {
     for (const int code : {2, 38}) {
         TableFixture fixture(1, 3, 0);
@@ -82,4 +122,4 @@ TEST(SameSpaces, EmptyPilesWithAPlaceRuleAreAllTried) {
 }
 
 } // namespace
-} // namespace cw::engine::solving
+} // namespace cw::solver
