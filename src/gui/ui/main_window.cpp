@@ -46,6 +46,7 @@
 #include "ui/layout_fit.h"
 #include "ui/pile_status.h"
 #include "ui/records_commands.h"
+#include "ui/series_commands.h"
 #include "ui/solver_watch.h"
 #include "ui/sound_player.h"
 #include "ui/statistics_commands.h"
@@ -235,6 +236,11 @@ std::optional<QString> TfrmMain::FormCreate() {
                                                        *menuBar()->findChild<QMenu*>("mnuFavorites"), *this,
                                                        [this](int code) { StartFavouriteGame(code); });
     favourites_->Load();
+    series_ = std::make_unique<SeriesCommands>(
+        session_, host_, *records_, *this,
+        SeriesCommands::Hooks{[this](const std::function<void()>& command) { RunCommand(command); },
+                              [this] { table_->ClearTable(); }});
+    series_->Connect(actions_);
     SetUpAutoplay();
     SetUpWinnableDeals();
 
@@ -422,6 +428,7 @@ void TfrmMain::BuildMenus() {
     add(game, {"mnuUndo", "mnuRedo", "-", "mnuInsertBookmark", "mnuGoToBookmark", "-", "mnuPause",
                "mnuQuitGame", "-", "mnuAutoPlay", "mnuComplete", "mnuWinnableDeals"});
     QMenu* multi = menu(game, "Multi-Player Mode");
+    multi->setObjectName("mnuMultiPlayer");
     add(multi, {"mnuStartMultiPlayer", "mnuMultiPlayerStatistics", "mnuQuitMultiPlayer"});
     QMenu* tutor = menu(game, "Tut&or");
     add(tutor, {"mnuShowMove", "mnuDemo", "-", "mnuShowPilesInfo", "mnuShowHiddenCards"});
@@ -806,6 +813,7 @@ void TfrmMain::FirstActivation() {
     RefreshTitle();
     bool resumed = false;
     RunCommand([&] { resumed = records_->ResumeHeldGame(); });
+    series_->AfterStart(resumed);
     if (requestedGame_)
         RunCommand([&] { session::StartRequestedGame(session_.Command(), *requestedGame_, resumed); });
     else if (!resumed)
@@ -995,6 +1003,8 @@ void TfrmMain::RefreshCommands() {
     EnableSaveCommand(command.flags.inProgress);
     enable("mnuHoldAndExit", records_->CanHold());
     EnableUndoRedoCommands(on && !undoOff);
+    if (series_)
+        series_->RefreshCommands();
 }
 
 void TfrmMain::EnableUndoRedoCommands(bool on) {
@@ -1023,6 +1033,8 @@ void TfrmMain::RefreshCounters() {
         .SetValue(QString::fromStdString(engine::ElapsedText(engine::ElapsedSeconds(command))));
     Panel(Counter::Moves).SetValue(QString::number(command.game.counters.MovesShown()));
     Panel(Counter::Score).SetValue(QString::number(command.game.counters.score));
+    if (series_)
+        series_->ScoreChanged();
 }
 
 void TfrmMain::RefreshStatusTexts() {
