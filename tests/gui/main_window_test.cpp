@@ -280,7 +280,7 @@ void MainWindowTest::rightClickSendsACardAndRestartDealsAgain() {
 void MainWindowTest::laterCommandsArePresentButUnavailable() {
     WindowFixture fixture;
     fixture.Deal(Klondike, "1");
-    for (const char* name : {"mnuSeriesHiScores", "mnuGameInformation", "mnuComments"}) {
+    for (const char* name : {"mnuContents", "mnuGameInformation", "mnuComments"}) {
         QAction* action = fixture.Window().Action(name);
         QVERIFY2(action, name);
         QVERIFY2(!action->isEnabled(), name);

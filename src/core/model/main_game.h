@@ -41,6 +41,7 @@ inline constexpr int ScrollOffset = 102;
 inline constexpr int OpeningPhase = 103;   // the live value is PlayCounters::openingCounter
 inline constexpr int LowestExtent = 105;   // lowest screen extent of the table, for the scroll bar
 inline constexpr int MissCounter = 111;    // the misses of the memory games
+inline constexpr int SeriesGame = 121;     // the game of the series being played; 0 outside a series
 inline constexpr int PlayState = 122;      // PlayState:: below
 inline constexpr int DealRunning = 124;
 inline constexpr int MoveFollowUp = 125;   // cleared after every executed move

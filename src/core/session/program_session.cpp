@@ -54,6 +54,9 @@ ProgramSession::Opened ProgramSession::Open(engine::IHost& host, const records::
                              ? std::make_unique<RecordsRecorder>(records, &settings, host, options.wallClock)
                              : std::make_unique<RecordsRecorder>(records, &settings, host);
     command.recorder = session->recorder_.get();
+    session->series_ = options.wallClock ? std::make_unique<SeriesPlay>(command, settings, session->random_,
+                                                                        options.wallClock)
+                                         : std::make_unique<SeriesPlay>(command, settings, session->random_);
     InstallScoreHook(command, std::move(options.scoreInputs));
     InstallRecentGamesHook(command, settings);
     command.bookmarkFolder = engine::DefaultBookmarkFolder(

@@ -16,6 +16,7 @@
 #include "records/settings.h"
 #include "session/records_recorder.h"
 #include "session/score_hook.h"
+#include "session/series_play.h"
 
 namespace cw::session {
 
@@ -44,6 +45,7 @@ public:
     records::SettingsFile& Settings() { return *settings_; }
     platform::RandomSource& Random() { return random_; }
     RecordsRecorder& Recorder() { return *recorder_; }
+    SeriesPlay& Series() { return *series_; }
     const std::filesystem::path& DataFolder() const { return game_->folders.data; }
 
     // The commands of saved and held games over this session's folders and settings.
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<engine::CatalogueGameSetup> setup_;
     std::unique_ptr<RecordsRecorder> recorder_;
     std::unique_ptr<engine::CommandContext> command_;
+    std::unique_ptr<SeriesPlay> series_;
 };
 
 struct ProgramSession::Opened {

@@ -1,5 +1,7 @@
 #include "ui/hi_scores_dialog.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -21,6 +23,7 @@
 #include "model/fixed_fields.h"
 #include "model/rule_table_loading.h"
 #include "records/hi_scores.h"
+#include "records/series_list.h"
 #include "records/settings.h"
 #include "ui/game_session.h"
 #include "ui/qt_host.h"
@@ -46,6 +49,8 @@ const QColor NewEntryColour(255, 236, 160);
 
 enum Column { Rank, Player, Score, Time, Result, Date, GameNumber, ColumnCount };
 const char* const ColumnTitles[ColumnCount] = {"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"};
+// A series list keeps there whether every game reached its maximum score.
+constexpr const char* SeriesMaxTitle = "Max";
 
 QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
@@ -109,9 +114,9 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
 
 } // namespace
 
-TfrmHiScores::TfrmHiScores(GameSession& session, QtHost& host, int gameCode, std::optional<NewEntry> newEntry,
-                           QWidget* parent)
-    : QDialog(parent), session_(session), host_(host), newEntry_(newEntry) {
+TfrmHiScores::TfrmHiScores(GameSession& session, QtHost& host, records::HiScoreKind kind, int gameCode,
+                           std::optional<NewEntry> newEntry, QWidget* parent)
+    : QDialog(parent), session_(session), host_(host), kind_(kind), newEntry_(newEntry) {
     setObjectName("frmHiScores");
     setWindowTitle("Hi-Scores");
 
@@ -133,6 +138,8 @@ TfrmHiScores::TfrmHiScores(GameSession& session, QtHost& host, int gameCode, std
     grid_->setObjectName("grdHiScores");
     for (int column = 0; column < ColumnCount; ++column)
         grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(ColumnTitles[column]));
+    if (kind_ == records::HiScoreKind::Series)
+        grid_->horizontalHeaderItem(GameNumber)->setText(SeriesMaxTitle);
     grid_->verticalHeader()->hide();
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -147,10 +154,10 @@ TfrmHiScores::TfrmHiScores(GameSession& session, QtHost& host, int gameCode, std
     games_ = new QListWidget(this);
     games_->setObjectName("lstGames");
     games_->setFixedWidth(GamesListWidth);
-    for (const std::string& name : model::AllGameNames(session_.Game()))
+    for (const std::string& name : ListNames())
         games_->addItem(Latin1(name));
     connect(games_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        const int code = model::GameCodeByName(session_.Game(), name.toLatin1().toStdString());
+        const int code = CodeOf(name.toLatin1().toStdString());
         if (code >= 0 && code != shownCode_)
             ShowList(code);
     });
@@ -182,9 +189,11 @@ TfrmHiScores::TfrmHiScores(GameSession& session, QtHost& host, int gameCode, std
     clear->setToolTip(NotAvailableYet);
 
     ShowList(gameCode);
-    if (newEntry_)
-        setWindowTitle(QString::fromStdString(
-            records::NewHiScoreTitle(model::GameName(session_.Game(), newEntry_->gameCode))));
+    if (newEntry_) {
+        const std::string name = NameOf(newEntry_->gameCode);
+        setWindowTitle(Latin1(kind_ == records::HiScoreKind::Game ? records::NewHiScoreTitle(name)
+                                                                  : records::NewSeriesHiScoreTitle(name)));
+    }
     heading_->setText(windowTitle());
     // The whole list shows, without room to spare.
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
@@ -195,7 +204,7 @@ TfrmHiScores::TfrmHiScores(GameSession& session, QtHost& host, int gameCode, std
 
 void TfrmHiScores::ShowList(int gameCode) {
     shownCode_ = gameCode;
-    const QString name = Latin1(model::GameName(session_.Game(), gameCode));
+    const QString name = Latin1(NameOf(gameCode));
     setWindowTitle(QString::fromStdString(records::HiScoresCaption(name.toLatin1().toStdString())));
     heading_->setText(windowTitle());
     const QList<QListWidgetItem*> found = games_->findItems(name, Qt::MatchExactly);
@@ -209,13 +218,11 @@ void TfrmHiScores::ShowList(int gameCode) {
 void TfrmHiScores::FillGrid(int gameCode) {
     model::GameContext& game = session_.Game();
     grid_->clearContents();
-    records::DefaultListBasis basis;
-    basis.now = records::ToLocalDateTime(std::time(nullptr));
-    if (const auto rules = model::RuleTableOf(game, gameCode))
-        basis.deckSize = rules->Get(model::Row::DeckSize);
+    const records::DefaultListBasis basis = BasisOf(gameCode);
     std::string method = model::TrimTrailingBlanks(game.status.Read(Status::ScoringMode));
-    records::HiScoreListId list{records::HiScoreKind::Game, gameCode,
-                                method.empty() ? std::string(DefaultScoringMethod) : method};
+    if (kind_ == records::HiScoreKind::Series)
+        method.clear();
+    records::HiScoreListId list{kind_, gameCode, method.empty() ? std::string(DefaultScoringMethod) : method};
     const records::SettingsFile* settings = session_.Settings();
     const bool statistics = settings == nullptr || !records::StatisticsDisabled(*settings);
     records::Notices notices;
@@ -240,6 +247,51 @@ void TfrmHiScores::FillGrid(int gameCode) {
     }
     if (newEntry_ && newEntry_->gameCode == gameCode)
         HighlightRow(newEntry_->rank);
+}
+
+std::vector<std::string> TfrmHiScores::ListNames() const {
+    if (kind_ == records::HiScoreKind::Game)
+        return model::AllGameNames(session_.Game());
+    std::vector<std::string> names;
+    for (const records::SeriesDefinition& series : records::BuiltInSeries())
+        names.push_back(series.name);
+    if (auto user = records::ReadUserSeries(records::RecordFolder(session_.Game().folders.data)))
+        for (const records::SeriesDefinition& series : *user)
+            names.push_back(series.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string TfrmHiScores::NameOf(int code) const {
+    if (kind_ == records::HiScoreKind::Game)
+        return model::GameName(session_.Game(), code);
+    const auto series = records::FindSeries(records::RecordFolder(session_.Game().folders.data), code);
+    return series ? series->name : std::string();
+}
+
+int TfrmHiScores::CodeOf(const std::string& name) const {
+    if (kind_ == records::HiScoreKind::Game)
+        return model::GameCodeByName(session_.Game(), name);
+    for (const records::SeriesDefinition& series : records::BuiltInSeries())
+        if (series.name == name)
+            return series.number;
+    if (auto user = records::ReadUserSeries(records::RecordFolder(session_.Game().folders.data)))
+        for (const records::SeriesDefinition& series : *user)
+            if (series.name == name)
+                return series.number;
+    return -1;
+}
+
+records::DefaultListBasis TfrmHiScores::BasisOf(int code) const {
+    records::DefaultListBasis basis;
+    basis.now = records::ToLocalDateTime(std::time(nullptr));
+    if (kind_ == records::HiScoreKind::Series) {
+        const auto series = records::FindSeries(records::RecordFolder(session_.Game().folders.data), code);
+        basis.seriesGames = series ? static_cast<int>(series->games.size()) : 0;
+    } else if (const auto rules = model::RuleTableOf(session_.Game(), code)) {
+        basis.deckSize = rules->Get(model::Row::DeckSize);
+    }
+    return basis;
 }
 
 void TfrmHiScores::HighlightRow(int row) {

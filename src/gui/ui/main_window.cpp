@@ -46,6 +46,7 @@
 #include "ui/layout_fit.h"
 #include "ui/pile_status.h"
 #include "ui/records_commands.h"
+#include "ui/series_commands.h"
 #include "ui/solver_watch.h"
 #include "ui/sound_player.h"
 #include "ui/statistics_commands.h"
@@ -249,6 +250,11 @@ std::optional<QString> TfrmMain::FormCreate() {
         RefreshCommands();
     };
     wizard_ = std::make_unique<WizardCommands>(session_, host_, *this, std::move(wizardHooks));
+    series_ = std::make_unique<SeriesCommands>(
+        session_, host_, *records_, *this,
+        SeriesCommands::Hooks{[this](const std::function<void()>& command) { RunCommand(command); },
+                              [this] { table_->ClearTable(); }});
+    series_->Connect(actions_);
     SetUpAutoplay();
     SetUpWinnableDeals();
 
@@ -436,6 +442,7 @@ void TfrmMain::BuildMenus() {
     add(game, {"mnuUndo", "mnuRedo", "-", "mnuInsertBookmark", "mnuGoToBookmark", "-", "mnuPause",
                "mnuQuitGame", "-", "mnuAutoPlay", "mnuComplete", "mnuWinnableDeals"});
     QMenu* multi = menu(game, "Multi-Player Mode");
+    multi->setObjectName("mnuMultiPlayer");
     add(multi, {"mnuStartMultiPlayer", "mnuMultiPlayerStatistics", "mnuQuitMultiPlayer"});
     QMenu* tutor = menu(game, "Tut&or");
     add(tutor, {"mnuShowMove", "mnuDemo", "-", "mnuShowPilesInfo", "mnuShowHiddenCards"});
@@ -820,6 +827,7 @@ void TfrmMain::FirstActivation() {
     RefreshTitle();
     bool resumed = false;
     RunCommand([&] { resumed = records_->ResumeHeldGame(); });
+    series_->AfterStart(resumed);
     if (requestedGame_)
         RunCommand([&] { session::StartRequestedGame(session_.Command(), *requestedGame_, resumed); });
     else if (!resumed)
@@ -1010,6 +1018,8 @@ void TfrmMain::RefreshCommands() {
     EnableSaveCommand(command.flags.inProgress);
     enable("mnuHoldAndExit", records_->CanHold());
     EnableUndoRedoCommands(on && !undoOff);
+    if (series_)
+        series_->RefreshCommands();
 }
 
 void TfrmMain::EnableUndoRedoCommands(bool on) {
@@ -1038,6 +1048,8 @@ void TfrmMain::RefreshCounters() {
         .SetValue(QString::fromStdString(engine::ElapsedText(engine::ElapsedSeconds(command))));
     Panel(Counter::Moves).SetValue(QString::number(command.game.counters.MovesShown()));
     Panel(Counter::Score).SetValue(QString::number(command.game.counters.score));
+    if (series_)
+        series_->ScoreChanged();
 }
 
 void TfrmMain::RefreshStatusTexts() {

@@ -32,6 +32,7 @@ class GameSession;
 class ImageLibrary;
 class PileStatus;
 class RecordsCommands;
+class SeriesCommands;
 class SolverWatch;
 class SoundPlayer;
 class StatisticsCommands;
@@ -85,6 +86,7 @@ public:
     CardImages& Images() { return *images_; }
     GameSession& Session() { return session_; }
     ChooserCommands& Chooser() { return *chooser_; }
+    SeriesCommands& Series() { return *series_; }
     QAction* Action(const QString& objectName) const;
     CounterPanel& Panel(Counter counter) const { return *panels_[static_cast<size_t>(counter)]; }
     StatusPanels& Status() const { return *statusPanels_; }
@@ -228,6 +230,7 @@ private:
     std::unique_ptr<StatisticsCommands> statistics_;
     std::unique_ptr<FavouritesCommands> favourites_;
     std::unique_ptr<WizardCommands> wizard_;
+    std::unique_ptr<SeriesCommands> series_;
     QHash<QString, QAction*> actions_;
     QToolBar* toolBarLarge_ = nullptr;
     QToolBar* toolBarSmall_ = nullptr;

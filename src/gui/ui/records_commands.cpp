@@ -181,4 +181,18 @@ void RecordsCommands::AnnounceRecordedGame(const engine::GameResult& result,
     host_.RunDialog(dialog);
 }
 
+void RecordsCommands::ShowSeriesHiScores(int number, std::optional<int> newRank) {
+    if (StatisticsDisabled()) {
+        engine::Inform(host_, StatisticsDisabledText);
+        return;
+    }
+    const records::HiScoreSound sound = records::HiScoresDialogSound(newRank.has_value());
+    engine::PlayCue(host_, session_.Game().status, sound.name, sound.setting);
+    std::optional<TfrmHiScores::NewEntry> entry;
+    if (newRank)
+        entry = TfrmHiScores::NewEntry{number, *newRank};
+    TfrmHiScores dialog(session_, host_, records::HiScoreKind::Series, number, entry, &parent_);
+    host_.RunDialog(dialog);
+}
+
 } // namespace cw::gui

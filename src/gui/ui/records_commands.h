@@ -42,6 +42,8 @@ public:
     // After a game went into the records: the list with the new entry, when it made the list and
     // the player wants to see it.
     void AnnounceRecordedGame(const engine::GameResult& result, const records::RecordedGame& recorded);
+    // The series hi-score list of a series, with its new entry highlighted when it has one.
+    void ShowSeriesHiScores(int number, std::optional<int> newRank = std::nullopt);
 
     // The folder the file dialogs start in when the settings name none.
     static std::filesystem::path DocumentsFolder();
