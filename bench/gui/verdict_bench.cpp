@@ -29,6 +29,7 @@ namespace {
 using cw::bench::Program;
 using cw::gui::SolverWatch;
 namespace engine = cw::engine;
+namespace solver = cw::solver;
 
 constexpr int Klondike = 0;
 constexpr int FreeCell = 1;

@@ -118,7 +118,7 @@ std::string SerializeSeriesProgress(const SeriesProgress& progress) {
 }
 
 SeriesProgress ParseSeriesProgress(std::string_view bytes) {
-    const KeyFile file = KeyFile::Parse(bytes);
+    const KeyFile file = KeyFile::Parse(std::string(bytes));
     SeriesProgress progress;
     const std::optional<std::string> number = file.ReadKey(SeriesSection, "Number");
     progress.number = number ? static_cast<int>(ParseLongNumber(*number).value_or(0)) : 0;
