@@ -1,10 +1,13 @@
 #include "gui_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
 
+#include "engine/legal_actions.h"
 #include "engine/lifecycle.h"
+#include "model/card.h"
 #include "model/catalogue.h"
 #include "model/game_number.h"
 #include "ui/card_fanning.h"
@@ -158,6 +161,37 @@ QImage WindowFixture::ScreenImage() {
 QImage WindowFixture::RedrawnImage() {
     window_->Table().DrawTable();
     return window_->Table().Snapshot();
+}
+
+void MakeAMove(WindowFixture& fixture) {
+    engine::CommandContext& command = fixture.Session().Command();
+    for (int i = 0; i < 2 && command.flags.inProgress; ++i) {
+        const auto legal = engine::LegalActions(command);
+        QVERIFY(!legal.empty());
+        engine::Perform(command, legal.front());
+    }
+    QApplication::processEvents();
+}
+
+void WinGameInPlay(WindowFixture& fixture) {
+    MakeAMove(fixture);
+    model::Table& table = fixture.Game().table;
+    table.piles.ClearAll();
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = model::Rank::Ace; rank <= model::Rank::King; ++rank)
+            if (suit != 0 || rank != model::Rank::King)
+                table.AppendCard(model::Foundation(suit), model::CodeOf(suit, rank), true);
+    table.AppendCard(model::Tableau(0), model::CodeOf(0, model::Rank::King), true);
+    fixture.Window().RedrawRequested({engine::RedrawKind::Table, {}});
+    QApplication::processEvents();
+    fixture.DoubleClick(fixture.TopCardCentre(model::Tableau(0)));
+    QVERIFY(!fixture.Session().Command().flags.inProgress);
+}
+
+void LoseGameInPlay(WindowFixture& fixture) {
+    MakeAMove(fixture);
+    fixture.Window().Action("mnuQuitGame")->trigger();
+    QVERIFY(!fixture.Session().Command().flags.inProgress);
 }
 
 std::optional<model::PileRef> TableauAce(const model::GameContext& game) {

@@ -63,6 +63,14 @@ private:
 // Saves a picture of the widget into the folder CARDWISE_SCREENSHOTS names, when it names one.
 void SaveScreenshot(QWidget& widget, const QString& name);
 
+// A move or two of the game in play, by its own legal actions.
+void MakeAMove(WindowFixture& fixture);
+// Wins the game in play (a one-deck game with four foundations): after a move every card goes home
+// but one King, which the player double-clicks home.
+void WinGameInPlay(WindowFixture& fixture);
+// Gives the game in play up after a move, by "&Quit game".
+void LoseGameInPlay(WindowFixture& fixture);
+
 // A tableau pile with a face-up Ace on top.
 std::optional<model::PileRef> TableauAce(const model::GameContext& game);
 // Deals game numbers from 1 until the opening table passes the test; that number, or "" when none

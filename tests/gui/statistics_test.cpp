@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
+#include <QLineSeries>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -65,39 +67,16 @@ std::string Player(WindowFixture& fixture) {
     return model::TrimTrailingBlanks(fixture.Game().status.Read(Status::PlayerName));
 }
 
-void MakeAMove(WindowFixture& fixture) {
-    engine::CommandContext& command = fixture.Session().Command();
-    for (int i = 0; i < 2 && command.flags.inProgress; ++i) {
-        const auto legal = engine::LegalActions(command);
-        QVERIFY(!legal.empty());
-        engine::Perform(command, legal.front());
-    }
-    QApplication::processEvents();
-}
-
 // Every card home but one King, which the player double-clicks home.
 void Win(WindowFixture& fixture, int code) {
     fixture.Deal(code, "7");
-    MakeAMove(fixture);
-    model::Table& table = fixture.Game().table;
-    table.piles.ClearAll();
-    for (int suit = 0; suit < 4; ++suit)
-        for (int rank = model::Rank::Ace; rank <= model::Rank::King; ++rank)
-            if (suit != 0 || rank != model::Rank::King)
-                table.AppendCard(model::Foundation(suit), model::CodeOf(suit, rank), true);
-    table.AppendCard(model::Tableau(0), model::CodeOf(0, model::Rank::King), true);
-    fixture.Window().RedrawRequested({engine::RedrawKind::Table, {}});
-    QApplication::processEvents();
-    fixture.DoubleClick(fixture.TopCardCentre(model::Tableau(0)));
-    QVERIFY(!fixture.Session().Command().flags.inProgress);
+    cw::gui::testing::WinGameInPlay(fixture);
 }
 
 // A game given up after a move.
 void Lose(WindowFixture& fixture, int code) {
     fixture.Deal(code, "8");
-    MakeAMove(fixture);
-    fixture.Window().Action("mnuQuitGame")->trigger();
-    QVERIFY(!fixture.Session().Command().flags.inProgress);
+    cw::gui::testing::LoseGameInPlay(fixture);
 }
 
 records::GameCounters Stored(WindowFixture& fixture, int code, const std::string& player) {
@@ -205,6 +184,7 @@ private Q_SLOTS:
     void clearingValuesClearsExactlyWhatTheDialogSays();
     void theLogShowsTheGamesPlayed();
     void theChooserShowsTheStatisticsOfItsGame();
+    void aYearOfGamesShowsItsProgression();
 };
 
 void StatisticsTest::twoPlayersEachSeeOnlyTheirOwnFigures() {
@@ -398,6 +378,68 @@ void StatisticsTest::theChooserShowsTheStatisticsOfItsGame() {
     });
     fixture.Window().Action("mnuOpenGame")->trigger();
     QCOMPARE(shownGame, QString::fromStdString(model::GameName(fixture.Game(), FreeCell)));
+}
+
+namespace {
+
+// A year of Klondike, twenty games a month, won more often as the months go by; each game goes
+// through the records as the end of a game sends it.
+long long RecordAYearOfKlondike(WindowFixture& fixture, const std::string& player) {
+    const records::RecordFolder folder(fixture.DataFolder().toStdString());
+    long long won = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int game = 0; game < 20; ++game) {
+            records::FinishedGame finished;
+            finished.gameCode = Klondike;
+            finished.gameName = "Klondike";
+            finished.player = player;
+            finished.won = game < 3 + month;
+            finished.score = finished.won ? 52 * 5 : 10 * month;
+            finished.gameNumber = std::to_string(month * 100 + game);
+            finished.seconds = 120 + 7 * game;
+            finished.ended = {2025, month, 1 + game, 20, game, 0};
+            won += finished.won ? 1 : 0;
+            if (!records::RecordFinishedGame(folder, finished).recorded)
+                return -1;
+        }
+    }
+    return won;
+}
+
+// The game page: the year's figures and its progression, rising from month to month.
+void InspectYear(TfrmStatistics& statistics, long long won, bool& shown) {
+    QCOMPARE(statistics.GameChoice().currentText(), QString("Klondike"));
+    QCOMPARE(LabelText(statistics, "lblGameWon"), QString::number(won));
+    QCOMPARE(LabelText(statistics, "lblGameTotal"), QString("240"));
+    auto* view = statistics.findChild<QChartView*>("chtGameProgression");
+    QVERIFY(view != nullptr && view->isVisibleTo(&statistics));
+    const QList<QAbstractSeries*> series = view->chart()->series();
+    QCOMPARE(series.size(), 1);
+    const QList<QPointF> points = static_cast<QLineSeries*>(series.front())->points();
+    QCOMPARE(points.size(), 31); // 240 games in steps of 8, and the last game
+    QVERIFY(points.back().y() > points[points.size() / 2].y());
+    QCOMPARE(points.back().y(), records::PercentWon(won, 240 - won));
+    QTest::qWait(100);
+    cw::gui::testing::SaveScreenshot(statistics, "statistics.png");
+    shown = true;
+}
+
+} // namespace
+
+void StatisticsTest::aYearOfGamesShowsItsProgression() {
+    WindowFixture fixture({{"Show_Stat_Progression", "Y"}}, QSize(1000, 720));
+    fixture.Deal(Klondike, "7");
+    const long long won = RecordAYearOfKlondike(fixture, Player(fixture));
+    QVERIFY(won > 0);
+    bool shown = false;
+    HandleDialogs(fixture, {{"TfrmStatistics", [&](QDialog& dialog) {
+                                 auto& statistics = dynamic_cast<TfrmStatistics&>(dialog);
+                                 statistics.show();
+                                 InspectYear(statistics, won, shown);
+                                 return int(QDialog::Accepted);
+                             }}});
+    fixture.Window().Action("mnuStatistics")->trigger();
+    QVERIFY2(shown, "the statistics of the game in play opened with its progression");
 }
 
 QTEST_MAIN(StatisticsTest)

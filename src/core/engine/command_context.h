@@ -9,6 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/host.h"
+#include "engine/lifecycle_records.h"
 #include "engine/win_loss.h"
 #include "model/game_context.h"
 
@@ -76,6 +77,10 @@ struct CommandHooks {
     // A series in progress decides whether its game may be given up (true: the series ends).
     std::function<bool(CommandContext&)> seriesQuitQuery;
     std::function<void(CommandContext&, bool won)> seriesGameEnded;
+    // Multi-player mode: the turn passes before each new deal (true: the deal keeps the game
+    // number), and every recorded game counts for the player who played it.
+    std::function<bool(CommandContext&)> nextTurn;
+    std::function<void(CommandContext&, const GameResult&)> gameRecorded;
     Action stopTutor;                                // closes the demonstration
     std::map<int, Action> beforeRecordBySpecialCode; // end-of-game dialogs of the memory games
     Action gameKindChanged;                          // per-game automatic play, forget the save file name

@@ -234,8 +234,11 @@ bool EndGame(CommandContext& context) {
     if (const auto dialog = context.hooks.beforeRecordBySpecialCode.find(context.SpecialGameCode());
         dialog != context.hooks.beforeRecordBySpecialCode.end())
         dialog->second(context);
+    const GameResult result = ResultOf(context, won, elapsed);
     if (context.recorder != nullptr)
-        context.recorder->RecordGame(game, ResultOf(context, won, elapsed));
+        context.recorder->RecordGame(game, result);
+    if (context.hooks.gameRecorded)
+        context.hooks.gameRecorded(context, result);
 
     flags.won = false;
     flags.inProgress = false;
@@ -265,7 +268,10 @@ bool StartNewGame(CommandContext& context, const StartOptions& options) {
     ClearTable(context, options.deal);
     game.status.Write(Status::AfterUndo, "0");
     game.status.Write(Status::AfterRedo, "0");
-    if (options.deal && !Deal(context, options.numberMode))
+    NumberMode numberMode = options.numberMode;
+    if (options.deal && context.hooks.nextTurn && context.hooks.nextTurn(context))
+        numberMode = NumberMode::Keep;
+    if (options.deal && !Deal(context, numberMode))
         return false;
     if (context.hooks.gameStarted)
         context.hooks.gameStarted(context);
@@ -303,6 +309,15 @@ bool NewGameCommand(CommandContext& context) {
     return StartNewGame(context, {});
 }
 
+void SetCurrentPlayer(CommandContext& context, std::string_view player) {
+    model::StatusRecord& status = context.game.status;
+    status.ResetRunCounters();
+    status.Write(Status::PlayerName, player);
+    if (context.setup != nullptr)
+        context.setup->WriteSetting(PreferenceSection, "UserDefault", player);
+    Redraw(context.host, RedrawKind::StatusTexts);
+}
+
 bool ChooseGame(CommandContext& context, int gameCode, std::string_view name, std::string_view player,
                 NumberMode numberMode, bool remember) {
     GameContext& game = context.game;
@@ -314,14 +329,10 @@ bool ChooseGame(CommandContext& context, int gameCode, std::string_view name, st
     if (!QuitQuery(context) || EndGame(context))
         return false;
 
-    if (!sameGame || !samePlayer)
+    if (!samePlayer)
+        SetCurrentPlayer(context, player);
+    else if (!sameGame)
         game.status.ResetRunCounters();
-    if (!samePlayer) {
-        game.status.Write(Status::PlayerName, player);
-        if (context.setup != nullptr)
-            context.setup->WriteSetting(PreferenceSection, "UserDefault", player);
-        Redraw(context.host, RedrawKind::StatusTexts);
-    }
     game.status.WriteNumber(Status::GameCode, gameCode);
     game.status.Write(Status::GameName, name);
     if (!sameGame && !SetUpGameKind(context))

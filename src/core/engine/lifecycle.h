@@ -25,6 +25,8 @@ bool ChooseGame(CommandContext& context, int gameCode, std::string_view name, st
 // Starts the deal of that number of a game kind, after the game in progress (if any) may end.
 bool ChooseGameNumber(CommandContext& context, int gameCode, std::string_view name, std::string_view player,
                       const model::GameNumber& number);
+// Makes another player current: the run counters start again and the settings keep the choice.
+void SetCurrentPlayer(CommandContext& context, std::string_view player);
 // Loads the rule table of the current game code and readies what depends on the game kind.
 bool SetUpGameKind(CommandContext& context);
 

@@ -49,6 +49,7 @@ inline constexpr int GameStarted = 128;    // -1 after the deal, 1 once the play
 inline constexpr int DealState1 = 130;     // 130-133: values some special deals leave for their game
 inline constexpr int StateWord1 = 130;     // the game-specific flag (Draw used, first move done)
 inline constexpr int StateWord2 = 131;
+inline constexpr int MultiPlayerTurn = 135; // 0: one player; else the place of the next game's player
 inline constexpr int HighlightCard = 138;
 inline constexpr int HighlightPile = 139;
 } // namespace MainGameSlot

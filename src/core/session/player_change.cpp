@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/lifecycle.h"
-#include "model/status_record.h"
 
 namespace cw::session {
 
@@ -12,11 +11,7 @@ bool ChangePlayer(engine::CommandContext& context, std::string_view player) {
     if (!engine::QuitQuery(context, question))
         return false;
     engine::EndGame(context);
-    model::StatusRecord& status = context.game.status;
-    status.ResetRunCounters();
-    status.Write(model::Status::PlayerName, player);
-    if (context.setup != nullptr)
-        context.setup->WriteSetting("Preference", "UserDefault", player);
+    engine::SetCurrentPlayer(context, player);
     return true;
 }
 

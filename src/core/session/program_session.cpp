@@ -6,6 +6,7 @@
 #include "records/record_files.h"
 #include "records/record_journal.h"
 #include "session/held_game.h"
+#include "session/multi_player_mode.h"
 #include "session/recent_games_hook.h"
 #include "session/saved_game.h"
 
@@ -59,6 +60,7 @@ ProgramSession::Opened ProgramSession::Open(engine::IHost& host, const records::
                                          : std::make_unique<SeriesPlay>(command, settings, session->random_);
     InstallScoreHook(command, std::move(options.scoreInputs));
     InstallRecentGamesHook(command, settings);
+    InstallMultiPlayerHooks(command, settings);
     command.bookmarkFolder = engine::DefaultBookmarkFolder(
         [&environment](const std::string& name) { return environment.Variable(name); });
     opened.session = std::move(session);

@@ -44,6 +44,7 @@
 #include "ui/game_session.h"
 #include "ui/image_library.h"
 #include "ui/layout_fit.h"
+#include "ui/multi_player_commands.h"
 #include "ui/pile_status.h"
 #include "ui/records_commands.h"
 #include "ui/series_commands.h"
@@ -219,6 +220,11 @@ std::optional<QString> TfrmMain::FormCreate() {
 
     xpStyle_ = session_.ReadSetting(Preference, "ToolBar_XP", "Y") == "Y";
     BuildActions();
+    multiPlayer_ = std::make_unique<MultiPlayerCommands>(
+        session_, host_, *this,
+        MultiPlayerCommands::Actions{Action("mnuStartMultiPlayer"), Action("mnuMultiPlayerStatistics"),
+                                     Action("mnuQuitMultiPlayer")},
+        [this] { mnuNewGameClick(); });
     BuildMenus();
     BuildToolBars();
     BuildCounterPanels();
@@ -326,9 +332,12 @@ void TfrmMain::BuildActions() {
         {"mnuWinnableDeals", "Deal only &winnable games", "", "",
          "New and random game numbers are drawn until the solver proves the deal winnable",
          &TfrmMain::mnuWinnableDealsClick, true},
-        {"mnuStartMultiPlayer", "Start Multi-Player Mode", "", "", "Take turns with other players", nullptr},
-        {"mnuMultiPlayerStatistics", "Statistics", "", "", "The scores of the players", nullptr},
-        {"mnuQuitMultiPlayer", "Quit Multi-Player Mode", "", "", "Play alone again", nullptr},
+        {"mnuStartMultiPlayer", "Start Multi-Player Mode", "", "", "Take turns with other players",
+         &TfrmMain::mnuStartMultiPlayerClick, true},
+        {"mnuMultiPlayerStatistics", "Statistics", "", "", "The scores of the players",
+         &TfrmMain::mnuMultiPlayerStatisticsClick},
+        {"mnuQuitMultiPlayer", "Quit Multi-Player Mode", "", "", "Play alone again",
+         &TfrmMain::mnuQuitMultiPlayerClick},
         {"mnuShowMove", "Show a legal &move", "M", "", "Show a move you can make",
          &TfrmMain::mnuShowMoveClick},
         {"mnuDemo", "Game &Demo", "", "", "Watch the game play by itself", &TfrmMain::mnuDemoClick},
@@ -1020,6 +1029,8 @@ void TfrmMain::RefreshCommands() {
     EnableUndoRedoCommands(on && !undoOff);
     if (series_)
         series_->RefreshCommands();
+    if (multiPlayer_)
+        multiPlayer_->RefreshCommands();
 }
 
 void TfrmMain::EnableUndoRedoCommands(bool on) {
@@ -1629,6 +1640,18 @@ void TfrmMain::mnuPlayersClick() {
         RefreshTitle();
         chooser_->OpenChooser();
     }
+}
+
+void TfrmMain::mnuStartMultiPlayerClick() {
+    multiPlayer_->Start();
+}
+
+void TfrmMain::mnuMultiPlayerStatisticsClick() {
+    multiPlayer_->ShowStatistics();
+}
+
+void TfrmMain::mnuQuitMultiPlayerClick() {
+    multiPlayer_->Quit();
 }
 
 void TfrmMain::mnuCustomizeClick() {

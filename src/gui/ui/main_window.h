@@ -30,6 +30,7 @@ class CounterPanel;
 class FavouritesCommands;
 class GameSession;
 class ImageLibrary;
+class MultiPlayerCommands;
 class PileStatus;
 class RecordsCommands;
 class SeriesCommands;
@@ -197,6 +198,9 @@ private:
     void mnuStatisticsClick();
     void mnuLogStatisticsClick();
     void mnuPlayersClick();
+    void mnuStartMultiPlayerClick();
+    void mnuMultiPlayerStatisticsClick();
+    void mnuQuitMultiPlayerClick();
     void mnuCustomizeClick();
     // The Customize dialog at a page (0 General, 1 Cards, 2 Decks, 3 Backgrounds).
     void OpenCustomize(int page);
@@ -231,6 +235,7 @@ private:
     std::unique_ptr<FavouritesCommands> favourites_;
     std::unique_ptr<WizardCommands> wizard_;
     std::unique_ptr<SeriesCommands> series_;
+    std::unique_ptr<MultiPlayerCommands> multiPlayer_;
     QHash<QString, QAction*> actions_;
     QToolBar* toolBarLarge_ = nullptr;
     QToolBar* toolBarSmall_ = nullptr;
