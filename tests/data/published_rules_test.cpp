@@ -59,8 +59,11 @@ constexpr int NoBuilding = 4;
 constexpr int CompleteSuit = model::BuildCode::CompleteSuit;
 constexpr int CompleteAlternating = model::BuildCode::CompleteAlternating;
 constexpr int AnySuitButOwn = 21;
-constexpr int FoursOfARank = 173; // four cards of a rank, then the next rank
+constexpr int FoursOfARank = 173;             // four cards of a rank, then the next rank
 constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adjoin
+constexpr int OneApartKingStops = model::BuildCode::OneApartKingStops;
+constexpr int BelowHigherOfSuit = 22; // a card leaves while a higher one of its suit, or its Ace, tops a pile
+constexpr int SpacesOnly = 69;        // only an empty pile takes a card, any card
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -325,6 +328,10 @@ const std::vector<Published>& Table() {
         {170, 1, Same(13, 4), Same(13, 0), 0, 0, 0, 0, InSuit, AnySuit, 0, 1, 1, false, false},
         // Black Hole (Parlett; PySolFC golf.py): the Ace of Spades starts the hole, spaces stay empty
         {122, 1, Same(17, 3), Same(17, 0), 0, 1, 1, 0, OneUpOrDownRoundTheCorner, NoBuilding, 0, 1, 1, false, false},
+        // Golf (Wikipedia, strict form): one card begins the foundation, nothing goes on a King
+        {207, 1, Same(7, 5), Same(7, 0), 0, 1, AnyRank, 16, OneApartKingStops, NoBuilding, 0, 1, 1, false, false},
+        // Aces Up (PySolFC rules page): four piles of one card; a space takes any top card
+        {85, 1, Same(4, 1), Same(4, 0), 0, 0, 0, 48, BelowHigherOfSuit, SpacesOnly, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;
