@@ -38,10 +38,11 @@ void CloseGaps(model::Table& table) {
         if (table.piles.Empty(pile))
             continue;
         if (slot != next) {
+            // Cleared first: clearing a pile forgets where its cards lie.
             const auto cards = table.piles.Cards(pile);
-            table.piles.Assign(model::Tableau(next),
-                               std::vector<model::CardCode>(cards.begin(), cards.end()));
+            const std::vector<model::CardCode> moved(cards.begin(), cards.end());
             table.piles.Clear(pile);
+            table.piles.Assign(model::Tableau(next), moved);
         }
         ++next;
     }

@@ -121,6 +121,9 @@ TEST(MonteCarlo, PairsLeaveGapsUntilTheStockIsPressed) {
     ASSERT_TRUE(Perform(game.command, PlayAction{}));
     EXPECT_EQ(TableauTops(game), game.table.Codes("5H 5S KD 9S 5D AS KH 2H AC 8C"));
     EXPECT_FALSE(game.Table().IsFaceDown(Card("AC")));
+    // Each moved card is found where it now lies.
+    EXPECT_EQ(game.Table().PileOf(Card("5S")), model::Tableau(1));
+    EXPECT_EQ(game.Table().PileOf(Card("2H")), model::Tableau(7));
     EXPECT_EQ(game.Cards(model::Stock()), game.table.Codes("7C"));
     EXPECT_EQ(game.Game().counters.moveCount, 2);
     const model::Table closedUp = game.Table();
