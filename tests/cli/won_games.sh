@@ -29,6 +29,9 @@ if [[ "$home" != "$king" || $((king % 13)) -ne 0 || $(grep -c ' Dest' "$file") -
 fi
 [[ -z "$("$cli" moves 18 1 | grep ' Dest')" ]] ||
   { echo "FAIL: a card may go to a Spider foundation at the opening"; failures=$((failures + 1)); }
+# Golf: nothing goes on a King, so with one dealt to the foundation only the stock may be pressed.
+[[ "$("$cli" moves 207 5655366007)" == "0 Mazzo" ]] ||
+  { echo "FAIL: a card may go on a King in Golf"; failures=$((failures + 1)); }
 # A move the rules refuse stops play with the line's number.
 err=$(printf '0 Mazzo\n40 Dest01\n' | "$cli" play 0 1 2>&1 >/dev/null)
 if [[ $? -eq 0 || "$err" != *"line 2"* ]]; then

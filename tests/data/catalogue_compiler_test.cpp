@@ -55,10 +55,10 @@ TEST_F(CatalogueCompiler, AGoodGameIsWritten) {
     EXPECT_TRUE(std::filesystem::exists(folder / "out" / "rules.dat"));
 }
 
-TEST_F(CatalogueCompiler, FoundationsOfFinishedSuitsAreWritten) {
-    for (const char* code : {"CompleteSuit", "CompleteAlternating"}) {
+TEST_F(CatalogueCompiler, FoundationCodesOfOurOwnAreWritten) {
+    for (const char* code : {"CompleteSuit", "CompleteAlternating", "OneApartKingStops"}) {
         const data_testing::CommandResult result =
-            Compile(GoodGame + "  FoundationBuildCode[*] = " + code + "\n  describe F000 = Finished suits\n");
+            Compile(GoodGame + "  FoundationBuildCode[*] = " + code + "\n  describe F000 = Own rule\n");
         EXPECT_EQ(result.exitCode, 0) << code << ": " << result.output;
     }
 }
@@ -94,7 +94,8 @@ TEST_F(CatalogueCompiler, RefusesGamesThatCouldNotBePlayed) {
         {"  TableauBuildCode[2] = 12", "TableauBuildCode[2] = 12: a special build code needs a pile text"},
         {"  TableauBuildCode[2] = 200", "TableauBuildCode[2] = 200"},
         {"  TableauBuildCode[2] = CompleteSuit", "TableauBuildCode[2] = 200"},
-        {"  FoundationBuildCode[1] = 202", "FoundationBuildCode[1] = 202"},
+        {"  FoundationBuildCode[1] = 203", "FoundationBuildCode[1] = 203"},
+        {"  TableauBuildCode[2] = OneApartKingStops", "TableauBuildCode[2] = 202"},
         {"  FoundationBuildCode[*] = CompleteSuit",
          "FoundationBuildCode[1] = 200: a special build code needs a pile text"},
         {"  WinChance = 7", "WinChance = 7"},

@@ -71,6 +71,9 @@ constexpr int OneUpOrDownRoundTheCorner = 68; // any suit, a King and an Ace adj
 constexpr int UpByTwosInSuit = 106;
 constexpr int DownByTwosInSuit = 25;     // two apart in suit, the way the column's direction says
 constexpr int ByTwosRoundTheCorner = 61; // up by twos in suit, a 2 on a King and an Ace on a Queen
+constexpr int OneApartKingStops = model::BuildCode::OneApartKingStops;
+constexpr int BelowHigherOfSuit = 22; // a card leaves while a higher one of its suit, or its Ace, tops a pile
+constexpr int SpacesOnly = 69;        // only an empty pile takes a card, any card
 
 const std::vector<Published>& Table() {
     static const std::vector<Published> table = {
@@ -380,6 +383,10 @@ const std::vector<Published>& Table() {
         // Mount Olympus (PySolFC picturegallery.py): eight Aces and eight 2s built up by twos in suit, the
         // columns down by twos in suit
         {322, 2, Same(9, 1), Same(9, 0), 0, 16, AnyRank, 79, UpByTwosInSuit, DownByTwosInSuit, AnyRank, 1, 1, false, false},
+        // Golf (Wikipedia, strict form): one card begins the foundation, nothing goes on a King
+        {207, 1, Same(7, 5), Same(7, 0), 0, 1, AnyRank, 16, OneApartKingStops, NoBuilding, 0, 1, 1, false, false},
+        // Aces Up (PySolFC rules page): four piles of one card; a space takes any top card
+        {85, 1, Same(4, 1), Same(4, 0), 0, 0, 0, 48, BelowHigherOfSuit, SpacesOnly, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;

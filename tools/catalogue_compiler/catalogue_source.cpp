@@ -37,6 +37,7 @@ constexpr std::pair<std::string_view, int> NamedValues[] = {
     {"AnySuitButOwn", model::BuildCode::AnySuitButOwn},
     {"CompleteSuit", model::BuildCode::CompleteSuit},
     {"CompleteAlternating", model::BuildCode::CompleteAlternating},
+    {"OneApartKingStops", model::BuildCode::OneApartKingStops},
     {"Yes", 1},
     {"No", 0},
 };

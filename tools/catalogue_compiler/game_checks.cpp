@@ -162,9 +162,9 @@ void CheckBuilding(Checker& c) {
         if (!IsStartRule(c.Value(Row::FoundationStartRank, pile), true))
             c.Refuse(Row::FoundationStartRank + pile, "not a rank, -1 or a start code 80-96");
         c.InRange(Row::FoundationDirection + pile, 0, 2, "a direction");
-        if (!model::BuildCode::TakesCompleteRuns(c.Value(Row::FoundationBuildCode, pile)))
+        if (!model::BuildCode::IsOwnFoundationCode(c.Value(Row::FoundationBuildCode, pile)))
             c.InRange(Row::FoundationBuildCode + pile, 0, HighestBuildCode,
-                      "a build code (or CompleteSuit, CompleteAlternating)");
+                      "a build code (or CompleteSuit, CompleteAlternating, OneApartKingStops)");
     }
     for (int pile = 0; pile < c.Tableau(); ++pile) {
         if (!IsStartRule(c.Value(Row::TableauEmptyRule, pile), true) &&

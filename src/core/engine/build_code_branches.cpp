@@ -121,6 +121,7 @@ constexpr BranchEntry ListedBranches[] = {
     {99, UpInSuitFromFirstRowRowsClear},
     {model::BuildCode::CompleteSuit, CompleteRun},
     {model::BuildCode::CompleteAlternating, CompleteRun},
+    {model::BuildCode::OneApartKingStops, OneApartWithoutTurn},
 };
 
 // A code listed twice would lose one of its branches without a word.

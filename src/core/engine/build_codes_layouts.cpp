@@ -6,6 +6,7 @@
 #include "engine/frame_layout.h"
 #include "engine/jump_board.h"
 #include "engine/rows_of_twelve.h"
+#include "engine/tableau_grid.h"
 #include "engine/twelve_places.h"
 #include "engine/wing_layout.h"
 
@@ -37,11 +38,6 @@ GridPlace PlaceInGrid(int pile, int columns) {
 bool OrthogonalNeighbours(int a, int b, int columns) {
     const GridPlace p = PlaceInGrid(a, columns), q = PlaceInGrid(b, columns);
     return std::abs(p.row - q.row) + std::abs(p.column - q.column) == 1;
-}
-// Also across a corner.
-bool Neighbours(int a, int b, int columns) {
-    const GridPlace p = PlaceInGrid(a, columns), q = PlaceInGrid(b, columns);
-    return a != b && std::abs(p.row - q.row) <= 1 && std::abs(p.column - q.column) <= 1;
 }
 
 // ----- rows of ten split into halves -----
@@ -102,7 +98,7 @@ BranchVerdict FromGridNeighbour(const BranchQuery& query) {
 BranchVerdict FromNeighbourInFives(const BranchQuery& query) {
     constexpr int Columns = 5;
     const auto source = TableauSource(query.held);
-    if (!source || !Neighbours(*source, N(query), Columns))
+    if (!source || !TouchingInGrid(*source, N(query), Columns))
         return BranchVerdict::Refuse();
     if (!Begun(query))
         return BranchVerdict::Decide(PlaceInGrid(*source, Columns).row == PlaceInGrid(N(query), Columns).row);

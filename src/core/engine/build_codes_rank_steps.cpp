@@ -129,6 +129,8 @@ BranchVerdict OneApartWithoutTurn(const BranchQuery& q) {
         return BranchVerdict::Accept();
     if (q.placement.buildCode == InSuitCode && !InSuitWithTop(q))
         return BranchVerdict::Refuse();
+    if (q.placement.buildCode == model::BuildCode::OneApartKingStops && Is(TopRank(q), model::Rank::King))
+        return BranchVerdict::Refuse();
     return BranchVerdict::Decide(OneApart(q, false));
 }
 

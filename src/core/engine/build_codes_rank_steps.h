@@ -14,7 +14,7 @@ BranchVerdict NoKingQueenPairInSuit(const BranchQuery& q);         // 24
 BranchVerdict TwoApartInSuit(const BranchQuery& q);                // 25
 BranchVerdict TwoApartWithTurns(const BranchQuery& q);             // 61
 BranchVerdict OneApartOnShortPiles(const BranchQuery& q);          // 26
-BranchVerdict OneApartWithoutTurn(const BranchQuery& q);           // 28, 60
+BranchVerdict OneApartWithoutTurn(const BranchQuery& q);           // 28, 60, OneApartKingStops
 BranchVerdict OneApartSettlingDirection(const BranchQuery& q);     // 30
 BranchVerdict DownInSuitToAce(const BranchQuery& q);               // 31
 BranchVerdict UpInSuitToKing(const BranchQuery& q);                // 32

@@ -38,9 +38,11 @@ bool CompactTableau(CommandContext& context) {
             RecordStep(game);
         moved = true;
         const model::PileRef from = model::Tableau(last - 1);
+        // Cleared first: clearing a pile forgets where its cards lie.
         const auto cards = table.piles.Cards(from);
-        table.piles.Assign(model::Tableau(gap - 1), std::vector<model::CardCode>(cards.begin(), cards.end()));
+        const std::vector<model::CardCode> moved(cards.begin(), cards.end());
         table.piles.Clear(from);
+        table.piles.Assign(model::Tableau(gap - 1), moved);
         PlayCue(context.host, game.status, "Shuffle", model::Status::SoundTableau);
     }
     if (!moved) {

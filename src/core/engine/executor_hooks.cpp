@@ -5,6 +5,7 @@
 #include "engine/command_context.h"
 #include "engine/executor.h"
 #include "engine/jump_board.h"
+#include "engine/monte_carlo.h"
 #include "engine/pairing.h"
 #include "engine/tableau_grid.h"
 #include "engine/undo_log.h"
@@ -250,6 +251,7 @@ CommandHooks BuiltInCommandHooks() {
     Register(hooks.tableauByBuildCode, {71, 187}, RemoveJumpedCard);
     hooks.jumpedPile = JumpedPile;
     hooks.pairingCommand = RunPairingCommand;
+    hooks.monteCarloCommand = MonteCarloConsolidate;
     return hooks;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/command_context.h"
 #include "engine/executor.h"
+#include "engine/tableau_grid.h"
 #include "engine/undo_log.h"
 
 namespace cw::engine {
@@ -25,8 +26,19 @@ constexpr int TopPairGame = 7;
 // Two spot cards adding up to the total, or a Jack, a Queen and a King.
 constexpr int SpotsOrCourtsGame = 17;
 constexpr int CourtSetSize = 3;
+// Two cards of the same rank on touching piles of a grid of five columns.
+constexpr int NeighbourPairsGame = 8;
+constexpr int GridColumns = 5;
+// Two cards of the same rank anywhere; in the last, the tableau closes up after each removal.
+constexpr int EqualPairsGames[] = {14, 16, ClosingUpPairsGame};
+constexpr int PairSize = 2;
 // Games whose removals are not followed by the refill from the stock.
-constexpr int NoRefillGames[] = {8, 47, 84, 95};
+constexpr int NoRefillGames[] = {8, 47, 84, 95, ClosingUpPairsGame};
+
+bool IsEqualPairsGame(int game) {
+    return std::find(std::begin(EqualPairsGames), std::end(EqualPairsGames), game) !=
+           std::end(EqualPairsGames);
+}
 
 constexpr int EmptyNever = 0; // TableauEmptyRule: the pile is never filled again
 
@@ -85,7 +97,19 @@ bool WithinLimits(const GameContext& game, std::span<const CardCode> cards) {
     const int most = game.rules.Get(Row::GroupSizeLimit);
     if (most > 0 && static_cast<int>(cards.size()) > most)
         return false;
-    switch (game.rules.Get(Row::SpecialGameCode)) {
+    const int special = game.rules.Get(Row::SpecialGameCode);
+    if (special == NeighbourPairsGame || IsEqualPairsGame(special)) {
+        if (cards.size() < PairSize)
+            return true;
+        if (cards.size() > PairSize || model::RankOf(cards[0]) != model::RankOf(cards[1]))
+            return false;
+        if (special != NeighbourPairsGame)
+            return true;
+        const auto first = game.table.PileOf(cards[0]), second = game.table.PileOf(cards[1]);
+        return first && second && first->group == PileGroup::Tableau && second->group == PileGroup::Tableau &&
+               TouchingInGrid(first->slot + 1, second->slot + 1, GridColumns);
+    }
+    switch (special) {
     case TopPairGame:
         return cards.size() <= 2;
     case SpotsOrCourtsGame: {
@@ -110,8 +134,12 @@ bool WithinLimits(const GameContext& game, std::span<const CardCode> cards) {
 
 bool Complete(const GameContext& game, std::span<const CardCode> cards) {
     const int total = game.rules.Get(Row::SpecialRules);
-    if (game.rules.Get(Row::SpecialGameCode) == SpotsOrCourtsGame && IsCourt(cards.front()))
+    const int special = game.rules.Get(Row::SpecialGameCode);
+    if (special == SpotsOrCourtsGame && IsCourt(cards.front()))
         return cards.size() == CourtSetSize;
+    // The limits let only a matching pair grow to two cards.
+    if (special == NeighbourPairsGame || IsEqualPairsGame(special))
+        return cards.size() == PairSize;
     return RankSum(cards) == total;
 }
 
@@ -128,6 +156,14 @@ void RedrawCardPile(CommandContext& context, CardCode card) {
 // The selection leaves the table, and emptied piles are filled from the stock where the rules say.
 void CompleteSelection(CommandContext& context) {
     ExecuteCommand(context, 0, PairingCommand::Remove);
+    if (context.SpecialGameCode() == ClosingUpPairsGame) {
+        // The closing up belongs to the removal: one step, one move.
+        if (ExecuteCommand(context, 0, CommandName::MonteCarlo) && context.PlaysForReal()) {
+            MergeNewestSteps(context.game, 1);
+            --context.game.counters.moveCount;
+        }
+        return;
+    }
     if (std::find(std::begin(NoRefillGames), std::end(NoRefillGames), context.SpecialGameCode()) ==
         std::end(NoRefillGames))
         ExecuteCommand(context, 0, PairingCommand::Refill);
@@ -201,8 +237,9 @@ namespace {
 
 // The most cards a selection of the game may hold; nothing when there is no limit.
 std::optional<int> MostCards(const GameContext& game) {
-    if (game.rules.Get(Row::SpecialGameCode) == TopPairGame)
-        return 2;
+    const int special = game.rules.Get(Row::SpecialGameCode);
+    if (special == TopPairGame || special == NeighbourPairsGame || IsEqualPairsGame(special))
+        return PairSize;
     const int most = game.rules.Get(Row::GroupSizeLimit);
     return most > 0 ? std::optional<int>(most) : std::nullopt;
 }

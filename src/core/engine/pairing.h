@@ -16,6 +16,10 @@ struct CommandContext;
 // Whether the game kind is played by selecting cards.
 bool SelectsCards(const model::RuleTable& rules);
 
+// The game kind (SpecialGameCode, a number of our own) whose pairs of equal rank come from
+// anywhere on the table and whose tableau closes up after each removal, refilled from the stock.
+inline constexpr int ClosingUpPairsGame = 200;
+
 // The tableau pattern whose piles lie as a pyramid of rows 1, 2, 3, ... cards wide, each card
 // covered by the two below it.
 inline constexpr int PyramidPattern = 52;

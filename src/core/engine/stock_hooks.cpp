@@ -31,7 +31,16 @@ constexpr HookEntry<SpecialRedealProcedure> SpecialRedealTable[] = {
     {22, GatherMixDealBack},
 };
 constexpr std::span<const HookEntry<SpecialRedealProcedure>> SpecialRedeals{SpecialRedealTable};
-constexpr std::span<const HookEntry<StockPressHook>> StockPressHooks{};
+// Monte Carlo: a press on the stock closes up the tableau and refills it.
+std::optional<StockPressResult> PressClosesUpTableau(GameContext&, IStockCommands& commands) {
+    constexpr std::string_view CloseUpCommand = "Stock_To_Pile_Monte_Carlo";
+    StockPressResult result;
+    result.changed = commands.ExecuteCommand(0, CloseUpCommand);
+    return result;
+}
+
+constexpr HookEntry<StockPressHook> StockPressTable[] = {{8, PressClosesUpTableau}};
+constexpr std::span<const HookEntry<StockPressHook>> StockPressHooks{StockPressTable};
 constexpr std::span<const HookEntry<StockTurnTest>> StockTurnTests{};
 constexpr std::span<const HookEntry<AfterStockDealHook>> AfterStockDeals{};
 

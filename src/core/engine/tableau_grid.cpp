@@ -30,6 +30,14 @@ bool GridNeighbours(const model::GameContext& context, int pileA, int pileB) {
     return rows + columns == 1;
 }
 
+bool TouchingInGrid(int pileA, int pileB, int columns) {
+    if (columns < 1 || pileA < 1 || pileB < 1 || pileA == pileB)
+        return false;
+    const int rows = std::abs((pileA - 1) / columns - (pileB - 1) / columns);
+    const int across = std::abs((pileA - 1) % columns - (pileB - 1) % columns);
+    return rows <= 1 && across <= 1;
+}
+
 std::optional<int> GridPileBetween(const model::GameContext& context, int from, int to) {
     const auto a = PlaceOf(context, from);
     const auto b = PlaceOf(context, to);

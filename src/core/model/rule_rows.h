@@ -154,6 +154,13 @@ inline constexpr int CompleteAlternating = 201; // alternating colours
 inline constexpr bool TakesCompleteRuns(int code) {
     return code == CompleteSuit || code == CompleteAlternating;
 }
+// Golf's foundation: one rank up or down whatever the suit, never between King and Ace, and nothing
+// on a King.
+inline constexpr int OneApartKingStops = 202;
+// The foundation codes of our own, which the numbered range does not hold.
+inline constexpr bool IsOwnFoundationCode(int code) {
+    return TakesCompleteRuns(code) || code == OneApartKingStops;
+}
 } // namespace BuildCode
 
 namespace Direction {

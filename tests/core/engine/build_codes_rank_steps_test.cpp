@@ -17,6 +17,7 @@ using test::TableFixture;
 constexpr int Up = model::Direction::Up;
 constexpr int Down = model::Direction::Down;
 constexpr int Both = model::Direction::UpOrDown;
+constexpr int KingStops = model::BuildCode::OneApartKingStops;
 constexpr bool F = true;  // the target is foundation 1
 constexpr bool T = false; // the target is tableau pile 1
 
@@ -127,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{28, T, Down, "", "9S", true, 13}, StepCase{28, T, Down, "AH", "KS", false},
         StepCase{28, T, Down, "AH", "2S", true}, StepCase{28, T, Down, "KH", "QS", true},
         StepCase{28, T, Down, "KH", "AS", false}, StepCase{60, T, Down, "5H", "6S", false},
-        StepCase{60, T, Down, "5H", "6H", true},
+        // Golf's foundation: one up or down whatever the suit, no turn, and a King ends the run.
+        StepCase{KingStops, F, Both, "5H", "4C", true}, StepCase{KingStops, F, Both, "5H", "6H", true},
+        StepCase{KingStops, F, Both, "5H", "7H", false}, StepCase{KingStops, F, Both, "QH", "KS", true},
+        StepCase{KingStops, F, Both, "KH", "QS", false}, StepCase{KingStops, F, Both, "KH", "AS", false},
+        StepCase{KingStops, F, Both, "AH", "KS", false}, StepCase{KingStops, F, Both, "AH", "2S", true},
+        StepCase{KingStops, F, Both, "QH KH", "QS", false}, StepCase{60, T, Down, "5H", "6H", true},
         // 30: a pile's top two cards fix its way; a single card takes either step.
         StepCase{30, T, Down, "5H", "6H", true}, StepCase{30, T, Down, "5H", "4H", true},
         StepCase{30, T, Down, "5H", "6S", false}, StepCase{30, T, Down, "5H 6H", "7H", true},

@@ -20,6 +20,8 @@ TEST(CompactTableau, LastPilesFillTheGapsInOneMove) {
     EXPECT_EQ(game.Cards(model::Tableau(2)), game.table.Codes("7C"));
     EXPECT_TRUE(game.Table().piles.Empty(model::Tableau(3)));
     EXPECT_TRUE(game.Table().IsFaceDown(test::Card("8C")));
+    // The moved cards are found where they now lie.
+    EXPECT_EQ(game.Table().PileOf(test::Card("8C")), model::Tableau(0));
     EXPECT_EQ(game.Game().counters.moveCount, 1);
     ASSERT_EQ(game.Game().history.undo.size(), 1u);
     ASSERT_TRUE(UndoStep(game.command));
