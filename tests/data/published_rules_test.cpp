@@ -29,6 +29,7 @@ constexpr int Varies =
     -99; // cards put out in the deal, and so the stock or a column, differ from deal to deal
 constexpr int FromWasteOnly = 87;  // a space takes only the waste card
 constexpr int PostsThenWaste = 96; // a space takes a reserve card while any is left, then the waste card
+constexpr int PlacedToStay = 67;   // a space takes a card from outside the tableau, which then stays there
 
 struct Published {
     int code;
@@ -346,6 +347,10 @@ const std::vector<Published>& Table() {
         // Lady of the Manor (PySolFC sultan.py): four piles of twelve, the rest sorted by rank into twelve
         // piles whose lengths differ from deal to deal
         {193, 2, Same(12, Varies), Same(12, 0), 48, 8, 1, 0, AnySuit, NoBuilding, 0, 1, 1, false, false},
+        // Poker Squares (Wikipedia "Poker Squares"), Cribbage Square (PySolFC rules page): empty
+        // squares filled one card at a time from the waste
+        {263, 1, Same(25, 0), Same(25, 0), 0, 0, 0, 52, Discards, PlacedToStay, AnyRank, 1, 1, false, false},
+        {264, 1, Same(16, 0), Same(16, 0), 0, 0, 0, 52, Discards, PlacedToStay, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;

@@ -6,6 +6,7 @@
 #include "engine/executor.h"
 #include "engine/jump_board.h"
 #include "engine/pairing.h"
+#include "engine/scoring_hooks.h"
 #include "engine/tableau_grid.h"
 #include "engine/undo_log.h"
 
@@ -250,6 +251,7 @@ CommandHooks BuiltInCommandHooks() {
     Register(hooks.tableauByBuildCode, {71, 187}, RemoveJumpedCard);
     hooks.jumpedPile = JumpedPile;
     hooks.pairingCommand = RunPairingCommand;
+    AddHandScoringHooks(hooks);
     return hooks;
 }
 
