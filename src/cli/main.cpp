@@ -42,8 +42,9 @@ commands:
   deck    the shuffled deck of the deal, card codes bottom first
   deal    the opening table: one line per pile in use, its name, then its cards
   moves   the legal actions after the moves of FILE, one per line as "<card> <command>"
-  play    plays the actions of FILE (or standard input), then prints the table and "won" or
-          "in progress"; "undo" and "redo" lines too, "#" starts a comment
+  play    plays the actions of FILE (or standard input), then prints the table and "won",
+          "lost" (ended below the game's score to win) or "in progress"; "undo" and "redo" lines
+          too, "#" starts a comment
   solve   "winnable", "not winnable" or "unknown"; with --deals one line per deal and a summary
 
 <game> is a game code (18) or name (Spider, any case); "cardwise-cli games" lists them.

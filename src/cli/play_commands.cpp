@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "engine/executor.h"
 #include "engine/legal_actions.h"
+#include "engine/lifecycle.h"
 #include "engine/undo_log.h"
 #include "engine/win_loss.h"
 #include "model/piles_in_use.h"
@@ -139,7 +140,11 @@ int Play(Arguments arguments) {
     else
         PlayMoves(session, std::cin);
     std::cout << model::TableText(session.Context());
-    std::cout << (engine::IsGameWon(session.Context()) ? "won" : "in progress") << '\n';
+    const model::GameContext& game = session.Context();
+    if (!engine::IsGameWon(game))
+        std::cout << "in progress\n";
+    else
+        std::cout << (engine::ScoreWinsGame(game) ? "won" : "lost") << '\n';
     return 0;
 }
 

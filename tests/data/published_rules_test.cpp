@@ -33,6 +33,7 @@ constexpr int Varies =
 constexpr int FromWasteOnly = 87;           // a space takes only the waste card
 constexpr int NotFromTableauOrReserve = 19; // any card turned from the stock
 constexpr int PostsThenWaste = 96; // a space takes a reserve card while any is left, then the waste card
+constexpr int PlacedToStay = 67;   // a space takes a card from outside the tableau, which then stays there
 
 struct Published {
     int code;
@@ -387,6 +388,10 @@ const std::vector<Published>& Table() {
         {207, 1, Same(7, 5), Same(7, 0), 0, 1, AnyRank, 16, OneApartKingStops, NoBuilding, 0, 1, 1, false, false},
         // Aces Up (PySolFC rules page): four piles of one card; a space takes any top card
         {85, 1, Same(4, 1), Same(4, 0), 0, 0, 0, 48, BelowHigherOfSuit, SpacesOnly, AnyRank, 1, 1, false, false},
+        // Poker Squares (Wikipedia "Poker Squares"), Cribbage Square (PySolFC rules page): empty
+        // squares filled one card at a time from the waste
+        {263, 1, Same(25, 0), Same(25, 0), 0, 0, 0, 52, Discards, PlacedToStay, AnyRank, 1, 1, false, false},
+        {264, 1, Same(16, 0), Same(16, 0), 0, 0, 0, 52, Discards, PlacedToStay, AnyRank, 1, 1, false, false},
         // clang-format on
     };
     return table;

@@ -7,6 +7,7 @@
 #include "engine/jump_board.h"
 #include "engine/monte_carlo.h"
 #include "engine/pairing.h"
+#include "engine/scoring_hooks.h"
 #include "engine/tableau_grid.h"
 #include "engine/undo_log.h"
 
@@ -252,6 +253,7 @@ CommandHooks BuiltInCommandHooks() {
     hooks.jumpedPile = JumpedPile;
     hooks.pairingCommand = RunPairingCommand;
     hooks.monteCarloCommand = MonteCarloConsolidate;
+    AddHandScoringHooks(hooks);
     return hooks;
 }
 

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <chrono>
+#include <span>
 #include <string_view>
 
 #include "model/pile_ref.h"
 #include "model/status_record.h"
 
 namespace cw::engine {
+
+struct CribbageSquare;
+
+// A hand a scoring patience has just made, or, without a name, the total it leaves.
+struct ScoredHand {
+    std::string_view name;
+    int points = 0;
+    int total = 0;
+    std::span<const model::PileRef> piles; // the line, to highlight
+};
 
 // How a message box looks.
 enum class MessageKind { Information, Warning, Confirmation };
@@ -58,6 +69,10 @@ public:
     // The opening deal shown card by card, when the options ask for it; a host without a screen
     // has nothing to show.
     virtual void AnimateDeal() {}
+    // The scoring patiences: a hand announced in the information area, and the cribbage square's
+    // score sheet, shown until the player closes it. A host without a screen has nothing to show.
+    virtual void AnnounceHand(const ScoredHand&) {}
+    virtual void ShowCribbageSquare(const CribbageSquare&) {}
 };
 
 // The hourglass for as long as it lives.

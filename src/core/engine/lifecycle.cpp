@@ -153,13 +153,17 @@ bool JudgeResult(CommandContext& context, bool won) {
         won = won && moves <= judged->moveLimit;
         Inform(context.host, MovesSummary(*judged, moves, game.counters.score, won));
     }
-    const int target = game.rules.Get(Row::TargetScore);
-    if (target != 0)
-        won = game.counters.score >= target;
+    if (game.rules.Get(Row::TargetScore) != 0)
+        won = ScoreWinsGame(game);
     return won;
 }
 
 } // namespace
+
+bool ScoreWinsGame(const GameContext& game) {
+    const int target = game.rules.Get(Row::TargetScore);
+    return target == 0 || game.counters.score >= target;
+}
 
 void CountersFromUndoLog(CommandContext& context) {
     GameContext& game = context.game;

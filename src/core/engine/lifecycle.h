@@ -45,6 +45,9 @@ bool QuitQuery(CommandContext& context, std::string_view text = LifecycleText::Q
 // Records the result of the game in progress and ends it; returns whether it was won. Nothing
 // (false) when no game is in progress.
 bool EndGame(CommandContext& context);
+// A game with a score to win (TargetScore) is won only once its score reaches it; any other game
+// by its win test alone.
+bool ScoreWinsGame(const model::GameContext& game);
 // The "&Restart game" command: the same deal from its opening position, counters and clock reset.
 bool RestartGame(CommandContext& context);
 // The counters kept in the undo log (opening phase, running counter, state word 1 of some game

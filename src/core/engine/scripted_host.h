@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/scored_lines.h"
 
 namespace cw::engine {
 
@@ -46,6 +47,17 @@ public:
     void SetBusy(bool busy) override { busyNow = busy; }
     void RunWinningAnimation() override { ++winningAnimations; }
     void ShowGameWon() override { ++gameWonDialogs; }
+    void AnnounceHand(const ScoredHand& hand) override {
+        announcements.push_back({std::string(hand.name), hand.points, hand.total});
+    }
+    void ShowCribbageSquare(const CribbageSquare& square) override { cribbageSheets.push_back(square); }
+
+    struct Announcement {
+        std::string name;
+        int points;
+        int total;
+        friend bool operator==(const Announcement&, const Announcement&) = default;
+    };
 
     // The texts of every message and question, in order.
     std::vector<std::string> Texts() const {
@@ -64,6 +76,8 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> sounds;
     std::vector<RedrawRequest> redraws;
+    std::vector<Announcement> announcements;
+    std::vector<CribbageSquare> cribbageSheets;
     std::chrono::milliseconds waited{0};
     int beeps = 0;
     int soundStops = 0;

@@ -20,6 +20,7 @@
 
 #include "catalog/random_game.h"
 #include "dialogs/card_counter_window.h"
+#include "dialogs/cribbage_square_dialog.h"
 #include "dialogs/customize_dialog.h"
 #include "dialogs/fast_search_window.h"
 #include "dialogs/rules_window.h"
@@ -535,6 +536,14 @@ void TfrmMain::BuildStatusBar() {
     dealNoteLabel_ = new QLabel(statusBar());
     dealNoteLabel_->setObjectName("lblDealNote");
     dealNoteLabel_->setAccessibleName("Numbers passed over");
+    handLabel_ = new QLabel(statusBar());
+    handLabel_->setObjectName("lblHand");
+    handLabel_->setAccessibleName("Hand scored");
+    handTotalLabel_ = new QLabel(statusBar());
+    handTotalLabel_->setObjectName("lblHandTotal");
+    handTotalLabel_->setAccessibleName("Total of the hands");
+    statusBar()->addPermanentWidget(handLabel_);
+    statusBar()->addPermanentWidget(handTotalLabel_);
     statusBar()->addPermanentWidget(dealNoteLabel_);
     statusBar()->addPermanentWidget(verdictLabel_);
     solverWatch_ = std::make_unique<SolverWatch>(session_.Command());
@@ -973,6 +982,8 @@ void TfrmMain::RedrawRequested(const engine::RedrawRequest& request) {
         const bool kindChanged = code != lastGameCode_ && game.rules.Get(model::Row::DeckSize) != 0;
         if (kindChanged) {
             lastGameCode_ = code;
+            handLabel_->clear();
+            handTotalLabel_->clear();
             FitCardSizeToGame();
         }
         if (game.rules.Get(model::Row::DeckSize) != 0)
@@ -1149,6 +1160,21 @@ void TfrmMain::FinishAnimations() {
 
 void TfrmMain::AnimateDeal() {
     table_->AnimateDeal();
+}
+
+void TfrmMain::AnnounceHand(const engine::ScoredHand& hand) {
+    if (!hand.name.empty()) {
+        const QString name = QString::fromLatin1(hand.name.data(), static_cast<qsizetype>(hand.name.size()));
+        handLabel_->setText(QString("%1  %2 points").arg(name).arg(hand.points));
+    }
+    handTotalLabel_->setText(QString("Total: %1 points").arg(hand.total));
+}
+
+void TfrmMain::ShowCribbageSquare(const engine::CribbageSquare& square) {
+    const int target = session_.Game().rules.Get(model::Row::TargetScore);
+    TfrmCribbageSquare sheet(square, target, this);
+    host_.RunDialog(sheet);
+    RedrawRequested({engine::RedrawKind::Table, {}});
 }
 
 void TfrmMain::PlayWinningAnimation() {

@@ -106,6 +106,8 @@ public:
     void FinishAnimations() override;
     void AnimateDeal() override;
     void PlayWinningAnimation() override;
+    void AnnounceHand(const engine::ScoredHand& hand) override;
+    void ShowCribbageSquare(const engine::CribbageSquare& square) override;
 
     // A winning animation by name ("(Random)", "Festoons", ...) for so many seconds, ended early by
     // a click or key; the number of cards it strewed.
@@ -244,6 +246,9 @@ private:
     StatusPanels* statusPanels_ = nullptr;
     QLabel* verdictLabel_ = nullptr;
     QLabel* dealNoteLabel_ = nullptr;
+    // The scoring patiences' information area: the last hand made, and the total.
+    QLabel* handLabel_ = nullptr;
+    QLabel* handTotalLabel_ = nullptr;
     std::unique_ptr<WinnableDeals> winnableDeals_;
     engine::IGameSetup* plainSetup_ = nullptr;
     std::unique_ptr<SolverWatch> solverWatch_;

@@ -227,6 +227,16 @@ void QtHost::AnimateDeal() {
         window_->AnimateDeal();
 }
 
+void QtHost::AnnounceHand(const engine::ScoredHand& hand) {
+    if (window_)
+        window_->AnnounceHand(hand);
+}
+
+void QtHost::ShowCribbageSquare(const engine::CribbageSquare& square) {
+    if (window_)
+        window_->ShowCribbageSquare(square);
+}
+
 void QtHost::ShowGameWon() {
     if (window_ && !automatic_)
         window_->ShowGameWonDialog();

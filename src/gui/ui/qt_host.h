@@ -32,6 +32,8 @@ public:
     virtual void FinishAnimations() {}
     virtual void AnimateDeal() {}
     virtual void PlayWinningAnimation() {}
+    virtual void AnnounceHand(const engine::ScoredHand&) {}
+    virtual void ShowCribbageSquare(const engine::CribbageSquare&) {}
 };
 
 // A file the player names in the platform's save or open dialog.
@@ -66,6 +68,8 @@ public:
     void RunWinningAnimation() override;
     void ShowGameWon() override;
     void AnimateDeal() override;
+    void AnnounceHand(const engine::ScoredHand& hand) override;
+    void ShowCribbageSquare(const engine::CribbageSquare& square) override;
     // Whether the core is in the middle of a visual sequence (it waits between its steps).
     bool InWait() const { return waitDepth_ > 0; }
 
