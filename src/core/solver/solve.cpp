@@ -535,6 +535,10 @@ private:
 } // namespace
 
 SolveResult Solve(CommandContext& context, const SolverLimits& limits, WinningLine wanted) {
+    // A game won by its score (a full grid of poker hands, say) is not won by reaching the win test
+    // alone, and the search keeps no score: it can promise nothing there.
+    if (context.game.rules.Get(model::Row::TargetScore) != 0)
+        return {};
     const SearchSandbox sandbox(context);
     // A selection begun binds the player to nothing (each card can be pressed off again), while the
     // search builds its selections in one order only: it starts without it, so that no verdict rests

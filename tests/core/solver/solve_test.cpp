@@ -47,6 +47,15 @@ TEST(Solver, FindsTheLastMoves) {
     EXPECT_EQ(fixture.context.table, before) << "the search leaves the position as it found it";
 }
 
+TEST(Solver, PromisesNothingInAGameWonByItsScore) {
+    TableFixture fixture = NearlyDone();
+    fixture.Tableau(1, "KH QH");
+    fixture.context.rules.Set(Row::TargetScore, 0, 200);
+    const SolveResult result = SolveFixture(fixture);
+    EXPECT_EQ(result.verdict, Verdict::Unknown);
+    EXPECT_TRUE(result.line.empty());
+}
+
 TEST(Solver, ABuriedCardWithNoMoveIsLost) {
     TableFixture fixture = NearlyDone();
     fixture.Tableau(1, "QH KH");
