@@ -173,8 +173,7 @@ void MakeAMove(WindowFixture& fixture) {
     QApplication::processEvents();
 }
 
-void WinGameInPlay(WindowFixture& fixture) {
-    MakeAMove(fixture);
+void LayOutAlmostWon(WindowFixture& fixture) {
     model::Table& table = fixture.Game().table;
     table.piles.ClearAll();
     for (int suit = 0; suit < 4; ++suit)
@@ -184,6 +183,11 @@ void WinGameInPlay(WindowFixture& fixture) {
     table.AppendCard(model::Tableau(0), model::CodeOf(0, model::Rank::King), true);
     fixture.Window().RedrawRequested({engine::RedrawKind::Table, {}});
     QApplication::processEvents();
+}
+
+void WinGameInPlay(WindowFixture& fixture) {
+    MakeAMove(fixture);
+    LayOutAlmostWon(fixture);
     fixture.DoubleClick(fixture.TopCardCentre(model::Tableau(0)));
     QVERIFY(!fixture.Session().Command().flags.inProgress);
 }

@@ -65,6 +65,8 @@ void SaveScreenshot(QWidget& widget, const QString& name);
 
 // A move or two of the game in play, by its own legal actions.
 void MakeAMove(WindowFixture& fixture);
+// Every card home but the King of the first suit, which lies alone on the first tableau pile.
+void LayOutAlmostWon(WindowFixture& fixture);
 // Wins the game in play (a one-deck game with four foundations): after a move every card goes home
 // but one King, which the player double-clicks home.
 void WinGameInPlay(WindowFixture& fixture);

@@ -137,22 +137,9 @@ void SaveScreenshot(QWidget& widget, const QString& name) {
         QVERIFY(widget.grab().save(QDir(folder).filePath(name)));
 }
 
-// Every card home but the King of the first suit, which lies alone on the first tableau pile.
-void LayOutAlmostWon(WindowFixture& fixture) {
-    model::Table& table = fixture.Game().table;
-    table.piles.ClearAll();
-    for (int suit = 0; suit < 4; ++suit)
-        for (int rank = model::Rank::Ace; rank <= model::Rank::King; ++rank)
-            if (suit != 0 || rank != model::Rank::King)
-                table.AppendCard(model::Foundation(suit), model::CodeOf(suit, rank), true);
-    table.AppendCard(model::Tableau(0), model::CodeOf(0, model::Rank::King), true);
-    fixture.Window().RedrawRequested({engine::RedrawKind::Table, {}});
-    QApplication::processEvents();
-}
-
 // Wins by the last move: the King double-clicked home.
 void WinByTheLastMove(WindowFixture& fixture) {
-    LayOutAlmostWon(fixture);
+    cw::gui::testing::LayOutAlmostWon(fixture);
     fixture.DoubleClick(fixture.TopCardCentre(model::Tableau(0)));
     QVERIFY(!fixture.Session().Command().flags.inProgress);
 }
