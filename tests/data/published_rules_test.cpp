@@ -367,6 +367,8 @@ const std::vector<Published>& Table() {
         {5, 1, Same(28, 1), Same(28, 0), 0, 0, 0, 24, Discards, NoBuilding, 0, NoRuns, 3, false, false},
         {8, 1, {5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4}, Same(12, 0), 0, 0, 0, 0, Discards, NoBuilding, 0, NoRuns, 1, false, false},
         {127, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, Discards, NoBuilding, 0, NoRuns, 1, false, false},
+        // Simple Pairs (PySolFC montecarlo.py SimplePairs): pairs of a rank, spaces refilled from the stock
+        {165, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, Discards, NoBuilding, 0, NoRuns, 1, false, false},
         {120, 1, Same(7, 5), Same(7, 0), 0, 1, AnyRank, 16, AnySuit, NoBuilding, 0, 1, 1, false, false},
         // Calculation (Wikibooks "Solitaire card games/Calculation"): an Ace, 2, 3 and 4 put out, four
         // waste piles beside them
