@@ -369,6 +369,10 @@ const std::vector<Published>& Table() {
         {127, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, Discards, NoBuilding, 0, NoRuns, 1, false, false},
         // Simple Pairs (PySolFC montecarlo.py SimplePairs): pairs of a rank, spaces refilled from the stock
         {165, 1, Same(9, 1), Same(9, 0), 0, 0, 0, 43, Discards, NoBuilding, 0, NoRuns, 1, false, false},
+        // Monte Carlo, Simple Carlo (PySolFC montecarlo.py): a square of five by five, closed up and
+        // refilled from the stock
+        {104, 1, Same(25, 1), Same(25, 0), 0, 0, 0, 27, Discards, NoBuilding, 0, NoRuns, 1, false, false},
+        {171, 1, Same(25, 1), Same(25, 0), 0, 0, 0, 27, Discards, NoBuilding, 0, NoRuns, 1, false, false},
         {120, 1, Same(7, 5), Same(7, 0), 0, 1, AnyRank, 16, AnySuit, NoBuilding, 0, 1, 1, false, false},
         // Calculation (Wikibooks "Solitaire card games/Calculation"): an Ace, 2, 3 and 4 put out, four
         // waste piles beside them
