@@ -38,11 +38,7 @@ bool CompactTableau(CommandContext& context) {
             RecordStep(game);
         moved = true;
         const model::PileRef from = model::Tableau(last - 1);
-        // Cleared first: clearing a pile forgets where its cards lie.
-        const auto cards = table.piles.Cards(from);
-        const std::vector<model::CardCode> moved(cards.begin(), cards.end());
-        table.piles.Clear(from);
-        table.piles.Assign(model::Tableau(gap - 1), moved);
+        table.piles.MoveAll(from, model::Tableau(gap - 1));
         PlayCue(context.host, game.status, "Shuffle", model::Status::SoundTableau);
     }
     if (!moved) {

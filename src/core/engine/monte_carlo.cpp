@@ -37,13 +37,8 @@ void CloseGaps(model::Table& table) {
         const PileRef pile = model::Tableau(slot);
         if (table.piles.Empty(pile))
             continue;
-        if (slot != next) {
-            // Cleared first: clearing a pile forgets where its cards lie.
-            const auto cards = table.piles.Cards(pile);
-            const std::vector<model::CardCode> moved(cards.begin(), cards.end());
-            table.piles.Clear(pile);
-            table.piles.Assign(model::Tableau(next), moved);
-        }
+        if (slot != next)
+            table.piles.MoveAll(pile, model::Tableau(next));
         ++next;
     }
 }

@@ -45,6 +45,15 @@ void Piles::Assign(PileRef pile, std::span<const CardCode> codes) {
         Locate(code, pile.FlatIndex());
 }
 
+void Piles::MoveAll(PileRef from, PileRef to) {
+    const auto cards = Cards(from);
+    const std::vector<CardCode> moved(cards.begin(), cards.end());
+    // Cleared first: clearing a pile forgets where its cards lie.
+    Clear(from);
+    for (const CardCode code : moved)
+        Append(to, code);
+}
+
 void Piles::ClearAll() {
     cards_.clear();
     starts_.fill(0);

@@ -41,6 +41,8 @@ public:
     }
     void Assign(PileRef pile, std::span<const CardCode> codes);
     void Clear(PileRef pile) { Erase(pile, 0, Size(pile)); }
+    // Moves every card of from onto to, in order, leaving from empty.
+    void MoveAll(PileRef from, PileRef to);
     void ClearAll();
 
     // Index of the first occurrence of code from the bottom, if any.

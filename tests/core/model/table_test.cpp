@@ -28,9 +28,8 @@ TEST(PileNames, BothSpellingsNameTheSamePile) {
 
 TEST(PileNames, LocationCodesRoundTrip) {
     const std::pair<PileRef, int> cases[] = {
-        {Stock(), -99},       {Waste(), -98},      {SecondWaste(), -97}, {Foundation(0), -1},
-        {Foundation(15), -16}, {Tableau(0), 1},    {Tableau(39), 40},    {Reserve(0), -21},
-        {Reserve(15), -36},
+        {Stock(), -99},  {Waste(), -98},    {SecondWaste(), -97}, {Foundation(0), -1}, {Foundation(15), -16},
+        {Tableau(0), 1}, {Tableau(39), 40}, {Reserve(0), -21},    {Reserve(15), -36},
     };
     for (const auto& [pile, code] : cases) {
         EXPECT_EQ(LocationCode(pile), code);
@@ -111,7 +110,8 @@ TEST(Table, FindInPileModes) {
 
     table.piles.SetPileString(Tableau(1), "014000027");
     EXPECT_TRUE(table.FindInPile(Tableau(1), 14, FindMode::RemoveWithPlaceholderBelow));
-    EXPECT_EQ(table.piles.PileString(Tableau(1)), "027") << "the bottom card's removal looks at the first position";
+    EXPECT_EQ(table.piles.PileString(Tableau(1)), "027")
+        << "the bottom card's removal looks at the first position";
 
     table.piles.SetPileString(Tableau(1), "001014027");
     EXPECT_TRUE(table.FindInPile(Tableau(1), 14, FindMode::Remove));
@@ -173,10 +173,8 @@ TEST(Table, FacePatterns) {
         std::vector<bool> faceUp; // bottom first, after starting all face down
     };
     const Case cases[] = {
-        {2, {false, false, false, true, true}},
-        {-1, {true, false, true, false, true}},
-        {-2, {false, true, false, true, false}},
-        {-3, {true, false, false, false, false}},
+        {2, {false, false, false, true, true}},  {-1, {true, false, true, false, true}},
+        {-2, {false, true, false, true, false}}, {-3, {true, false, false, false, false}},
         {9, {true, true, true, true, true}},
     };
     for (const Case& c : cases) {
@@ -207,6 +205,16 @@ TEST(Table, FindsCardsAfterEveryKindOfEdit) {
     EXPECT_EQ(table.PileOf(9), std::nullopt);
     table.piles.ClearAll();
     EXPECT_EQ(table.PileOf(4), std::nullopt);
+}
+
+TEST(Table, MovingAWholePileKeepsItsCardsFindable) {
+    Table table = TableWith({4, 3, 1});
+    table.piles.SetPileString(Tableau(2), "001002003");
+    table.piles.MoveAll(Tableau(2), Tableau(0));
+    EXPECT_EQ(table.piles.PileString(Tableau(0)), "001002003");
+    EXPECT_TRUE(table.piles.Empty(Tableau(2)));
+    for (CardCode card : {1, 2, 3})
+        EXPECT_EQ(table.PileOf(card), Tableau(0)) << "card " << card;
 }
 
 TEST(Table, FaceBelongsToTheCardNotThePile) {
