@@ -1174,7 +1174,6 @@ void TfrmMain::ShowCribbageSquare(const engine::CribbageSquare& square) {
     const int target = session_.Game().rules.Get(model::Row::TargetScore);
     TfrmCribbageSquare sheet(square, target, this);
     host_.RunDialog(sheet);
-    RedrawRequested({engine::RedrawKind::Table, {}});
 }
 
 void TfrmMain::PlayWinningAnimation() {
